@@ -1,0 +1,66 @@
+#include "config/config.hpp"
+
+#include <mutex>
+
+#include "proc/proc.hpp"
+#include "reader/reader.hpp"
+
+namespace config {
+namespace {
+
+Config g_config;
+
+// The decoding table of Config: one line per field.
+std::vector<reader::Field> decodeFields(Config& c) {
+  return {
+      {"I18n", nullptr,
+       {
+           {"Src", &c.I18n.Src, {}},
+           {"Dst", &c.I18n.Dst, {}},
+       }},
+  };
+}
+
+std::once_flag once;
+
+}  // namespace
+
+Config* const C = &g_config;
+
+void MustLoad(const std::string& fpath) {
+  std::call_once(once, [&fpath] {
+    reader::Reader& r = reader::Instance();
+    r.SetFormat("env");
+    r.EnableEnvOverrides();
+
+    // Only '/' separates here, on every platform.
+    const size_t slash = fpath.rfind('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string() : fpath.substr(0, slash + 1);
+    const std::string file =
+        slash == std::string::npos ? fpath : fpath.substr(slash + 1);
+
+    // A file part without any '.' is all base name, with no extension.
+    const size_t dot = file.rfind('.');
+    const std::string base = dot == std::string::npos ? file : file.substr(0, dot);
+    const std::string ext =
+        dot == std::string::npos ? std::string() : file.substr(dot + 1);
+
+    r.SetBaseName(base);
+    r.SetFormat(ext);
+    r.AddSearchDir(dir);
+
+    if (auto read = r.ReadFile(); !read) {
+      proc::Fatal({"Fatal error config file: ", read.error().Text()});
+    }
+    if (auto decoded = r.Decode(decodeFields(*C)); !decoded) {
+      proc::Fatal({"unable to decode into struct: ", decoded.error().Text()});
+    }
+  });
+}
+
+void PrintWithJSON() {
+  // TODO(issue 5): the echo through the JSON facade.
+}
+
+}  // namespace config

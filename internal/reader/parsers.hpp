@@ -1,0 +1,28 @@
+#pragma once
+
+// One parser per configuration format. Each takes the whole file text and
+// gives the key tree with keys as written (the reader lower-cases them), or an
+// Error whose message says what is wrong and where ("line 3: expected '='");
+// the reader puts "While parsing config: " before it. No parser may crash,
+// hang or use unbounded memory on any input: nesting, interpolation and
+// substitution have hard limits.
+
+#include <string_view>
+
+#include "base/result.hpp"
+#include "reader/value.hpp"
+
+namespace reader {
+
+base::Result<Table> ParseJson(std::string_view text);
+base::Result<Table> ParseYaml(std::string_view text);
+base::Result<Table> ParseToml(std::string_view text);
+base::Result<Table> ParseHcl(std::string_view text);         // hcl, tfvars
+base::Result<Table> ParseIni(std::string_view text);
+base::Result<Table> ParseProperties(std::string_view text);  // properties, props, prop
+base::Result<Table> ParseDotenv(std::string_view text);      // dotenv, env
+
+// Dispatches on a format name (one of the twelve supported extensions).
+base::Result<Table> Parse(std::string_view format, std::string_view text);
+
+}  // namespace reader

@@ -1,0 +1,62 @@
+#pragma once
+
+// The configuration reader: locates one configuration file among search
+// directories, parses it by format, lets environment variables override its
+// keys, and decodes the result into a record. It knows nothing of tavrin.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.hpp"
+#include "reader/value.hpp"
+
+namespace reader {
+
+// The fields of a record to decode into, declared once per record type.
+// A field is either text (`text` set) or a nested record (`fields`).
+struct Field {
+  std::string name;              // matched to keys exactly, then ignoring case
+  std::string* text = nullptr;   // destination of a text field
+  std::vector<Field> fields;     // members of a record field
+};
+
+// The twelve supported format names, in the order their extensions are tried.
+extern const std::vector<std::string_view> kExtensions;
+
+class Reader {
+ public:
+  Reader();
+
+  // Empty: nothing; else the format becomes `format`.
+  void SetFormat(std::string_view format);
+  // Every later key lookup consults the environment first.
+  void EnableEnvOverrides();
+  // Empty: nothing; else the base name becomes `name`.
+  void SetBaseName(std::string_view name);
+  // Empty: nothing; else `dir` is resolved ($HOME, $NAME, absolute, cleaned)
+  // and appended unless already present.
+  void AddSearchDir(std::string_view dir);
+
+  // Locates, checks the format, reads and parses the file.
+  base::Result<void> ReadFile();
+
+  // Resolves the keys (environment first) and fills `record`.
+  base::Result<void> Decode(const std::vector<Field>& record) const;
+
+  const std::vector<std::string>& search_dirs() const { return search_dirs_; }
+  const Table& tree() const { return tree_; }
+
+ private:
+  std::string key_delimiter_ = ".";
+  std::string base_name_ = "config";
+  std::string format_;
+  std::vector<std::string> search_dirs_;
+  bool env_overrides_ = false;
+  Table tree_;
+};
+
+// The process-wide instance.
+Reader& Instance();
+
+}  // namespace reader

@@ -1,0 +1,3 @@
+#pragma once
+
+// The JSON facade. TODO(issue 5).

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds tavrin and runs it from the repository root on ./configs/config.yaml.
+# A completed run ends with status 1 after its one-second pause: that is the
+# tool's own exit status, passed through unchanged.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh -DTAVRIN_TESTS=OFF
+exec build/tavrin "$@"
