@@ -37,3 +37,19 @@ def run(tavrin_bin, tmp_path):
         )
 
     return _run
+
+
+LOG_PREFIX = rb"^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "
+
+
+def log_lines(stderr: bytes):
+    """The texts of the log lines in `stderr`, date and time checked and
+    stripped. Fails when a line does not have the log line's shape."""
+    import re
+
+    texts = []
+    for line in stderr.decode("utf-8").splitlines(keepends=True):
+        m = re.match(LOG_PREFIX.decode() + r"(.*)\n$", line, re.S)
+        assert m, f"not a log line: {line!r}"
+        texts.append(m.group(1))
+    return texts
