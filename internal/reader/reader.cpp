@@ -30,8 +30,12 @@ base::Result<void> Reader::ReadFile() {
   return base::Error::Msg("reading is not built yet");
 }
 
-base::Result<void> Reader::Decode(const std::vector<Field>&) const {
+base::Result<void> DecodeTree(const Table&, bool, const std::vector<Field>&) {
   return base::Error::Msg("decoding is not built yet");
+}
+
+base::Result<void> Reader::Decode(const std::vector<Field>& record) const {
+  return DecodeTree(tree_, env_overrides_, record);
 }
 
 Reader& Instance() {

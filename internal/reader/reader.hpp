@@ -21,6 +21,11 @@ struct Field {
   std::vector<Field> fields;     // members of a record field
 };
 
+// Resolves the key paths of `tree`'s leaves (the environment first when
+// `env_overrides`) and fills `record`. Reader::Decode is this on its own tree.
+base::Result<void> DecodeTree(const Table& tree, bool env_overrides,
+                              const std::vector<Field>& record);
+
 // The twelve supported format names, in the order their extensions are tried.
 extern const std::vector<std::string_view> kExtensions;
 

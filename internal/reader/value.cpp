@@ -46,6 +46,42 @@ Value Value::MakeTable(Table members) {
   return v;
 }
 
+namespace {
+
+std::string lowerAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return s;
+}
+
+Value lowerValue(const Value& v) {
+  if (v.is_table()) {
+    return Value::MakeTable(LowerCaseKeys(v.as_table()));
+  }
+  if (v.is_list()) {
+    List items;
+    items.reserve(v.as_list().size());
+    for (const Value& item : v.as_list()) {
+      items.push_back(lowerValue(item));
+    }
+    return Value::MakeList(std::move(items));
+  }
+  return v;
+}
+
+}  // namespace
+
+Table LowerCaseKeys(const Table& table) {
+  Table out;
+  for (const auto& [key, value] : table) {
+    out.insert_or_assign(lowerAscii(key), lowerValue(value));
+  }
+  return out;
+}
+
 const char* KindName(Value::Kind kind) {
   switch (kind) {
     case Value::Kind::kNull:

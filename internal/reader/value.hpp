@@ -53,6 +53,10 @@ class Value {
   Table table_;
 };
 
+// `table` with the keys of every table at every depth lower-cased (ASCII);
+// where two keys differ only in case one of them survives.
+Table LowerCaseKeys(const Table& table);
+
 // The reader's word for a kind of value, as decoding messages show it:
 // "nil", "bool", "int", "float64", "string", "slice", "map".
 const char* KindName(Value::Kind kind);
