@@ -1,6 +1,8 @@
 #include "config/config.hpp"
 
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "proc/proc.hpp"
 #include "reader/reader.hpp"
@@ -28,19 +30,22 @@ std::once_flag once;
 Config* const C = &g_config;
 
 void MustLoad(const std::string& fpath) {
+  // call_once: a done flag on the fast path, and a caller that arrives while
+  // the body runs waits for it. The body either fills C or ends the process.
   std::call_once(once, [&fpath] {
     reader::Reader& r = reader::Instance();
     r.SetFormat("env");
     r.EnableEnvOverrides();
 
-    // Only '/' separates here, on every platform.
+    // Only '/' separates here, on every platform; the directory part keeps it.
     const size_t slash = fpath.rfind('/');
     const std::string dir =
         slash == std::string::npos ? std::string() : fpath.substr(0, slash + 1);
     const std::string file =
         slash == std::string::npos ? fpath : fpath.substr(slash + 1);
 
-    // A file part without any '.' is all base name, with no extension.
+    // A file part without any '.' is all base name with no extension, so the
+    // format stays "env"; an empty base name leaves the reader's "config".
     const size_t dot = file.rfind('.');
     const std::string base = dot == std::string::npos ? file : file.substr(0, dot);
     const std::string ext =
@@ -50,6 +55,7 @@ void MustLoad(const std::string& fpath) {
     r.SetFormat(ext);
     r.AddSearchDir(dir);
 
+    // Fatal joins its operands with a blank, so two blanks follow each colon.
     if (auto read = r.ReadFile(); !read) {
       proc::Fatal({"Fatal error config file: ", read.error().Text()});
     }

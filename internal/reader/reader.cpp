@@ -184,6 +184,19 @@ std::string quote(std::string_view s) {
   return out;
 }
 
+// `s` with each byte that does not begin a well-formed UTF-8 sequence
+// replaced by U+FFFD: parsers quote bytes of the input in their messages, and
+// log lines are UTF-8.
+std::string validUtf8(std::string_view s) {
+  std::string out;
+  while (!s.empty()) {
+    auto [r, width] = decodeRune(s);
+    out.append(r < 0 ? std::string_view("\xEF\xBF\xBD") : s.substr(0, width));
+    s.remove_prefix(width);
+  }
+  return out;
+}
+
 // --- Numbers as text, the same in every locale ---
 
 struct Decimal {
@@ -433,7 +446,7 @@ base::Result<void> Reader::ReadFile() {
   }
   auto tree = Parse(format, *text);
   if (!tree) {
-    return base::Error::Msg("While parsing config: " + tree.error().Text());
+    return base::Error::Msg("While parsing config: " + validUtf8(tree.error().Text()));
   }
   tree_ = LowerCaseKeys(*tree);
   return {};

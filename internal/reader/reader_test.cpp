@@ -264,6 +264,9 @@ TEST(ReaderTest, ReadFileChecksTheFormatAfterLocating) {
       {"a parser's failure", "toml", {{"config.toml", "a =\n"}},
        "While parsing config: line 1, column 4: Error while parsing key-value pair: expected "
        "value, saw '\\n'"},
+      {"bytes of the input in a message are made valid UTF-8", "yaml",
+       {{"config.yaml", std::string("\x00\xff\xfe\x01{[", 6)}},
+       "While parsing config: line 1, column 3: unknown escape character: \xEF\xBF\xBD"},
       {"an empty json file", "json", {{"config.json", ""}},
        "While parsing config: line 1, column 1: syntax error while parsing value - unexpected "
        "end of input; expected '[', '{', or a literal"},
