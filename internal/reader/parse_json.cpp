@@ -1,5 +1,6 @@
 #include "reader/parsers.hpp"
 
+#include <algorithm>  // std::count
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -141,6 +142,16 @@ class TreeBuilder {
 }  // namespace
 
 base::Result<Table> ParseJson(std::string_view text) {
+  // The library's lexer takes a NUL byte for the end of the input and would
+  // ignore what follows; JSON text never holds one.
+  if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    const std::string_view before = text.substr(0, nul);
+    const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    return base::Error::Msg("line " + std::to_string(line) + ", column " +
+                            std::to_string(nul - line_start + 1) +
+                            ": syntax error - a NUL byte is not JSON text");
+  }
   TreeBuilder builder;
   try {
     const bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);

@@ -227,9 +227,9 @@ TEST(ParseTest, DeepAndBinaryInputsFailCleanly) {
   const std::vector<Row> rows = {
       {"json brackets", "json", deep_brackets, "nesting is deeper than 1000 levels"},
       {"json objects", "json", deep_braces, "nesting is deeper than 1000 levels"},
-      {"json binary", "json", binary,
-       "line 1, column 1: syntax error while parsing value - unexpected end of input; "
-       "expected '[', '{', or a literal"},
+      {"json binary", "json", binary, "line 1, column 1: syntax error - a NUL byte is not JSON text"},
+      {"json with a NUL after the value", "json", std::string("{\"a\":1}\n \0junk", 13),
+       "line 2, column 2: syntax error - a NUL byte is not JSON text"},
       {"yaml brackets", "yaml", "a: " + deep_brackets, "line 1, column 1: nesting is too deep"},
       {"yaml dashes", "yaml", deep_dashes, "line 1, column 1000: nesting is too deep"},
       {"yaml indented mappings", "yaml", deep_block, "line 499, column 501: nesting is too deep"},

@@ -184,14 +184,21 @@ std::string quote(std::string_view s) {
   return out;
 }
 
-// `s` with each byte that does not begin a well-formed UTF-8 sequence
-// replaced by U+FFFD: parsers quote bytes of the input in their messages, and
-// log lines are UTF-8.
-std::string validUtf8(std::string_view s) {
+// `s` fit for a log line: each byte that does not begin a well-formed UTF-8
+// sequence becomes U+FFFD and each control character but tab and line feed
+// an \xNN escape. Parsers quote bytes of the input in their messages.
+std::string printable(std::string_view s) {
   std::string out;
   while (!s.empty()) {
     auto [r, width] = decodeRune(s);
-    out.append(r < 0 ? std::string_view("\xEF\xBF\xBD") : s.substr(0, width));
+    if (r < 0) {
+      out += "\xEF\xBF\xBD";
+    } else if ((r < 0x20 && r != '\t' && r != '\n') || r == 0x7F) {
+      out += "\\x";
+      appendHex(out, static_cast<uint32_t>(r), 2);
+    } else {
+      out.append(s.substr(0, width));
+    }
     s.remove_prefix(width);
   }
   return out;
@@ -446,7 +453,7 @@ base::Result<void> Reader::ReadFile() {
   }
   auto tree = Parse(format, *text);
   if (!tree) {
-    return base::Error::Msg("While parsing config: " + validUtf8(tree.error().Text()));
+    return base::Error::Msg("While parsing config: " + printable(tree.error().Text()));
   }
   tree_ = LowerCaseKeys(*tree);
   return {};

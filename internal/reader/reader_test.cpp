@@ -267,6 +267,9 @@ TEST(ReaderTest, ReadFileChecksTheFormatAfterLocating) {
       {"bytes of the input in a message are made valid UTF-8", "yaml",
        {{"config.yaml", std::string("\x00\xff\xfe\x01{[", 6)}},
        "While parsing config: line 1, column 3: unknown escape character: \xEF\xBF\xBD"},
+      {"control characters in a message are escaped", "yaml",
+       {{"config.yaml", std::string("a: b\0\x01", 6)}},
+       "While parsing config: line 1, column 7: unknown escape character: \\x01"},
       {"an empty json file", "json", {{"config.json", ""}},
        "While parsing config: line 1, column 1: syntax error while parsing value - unexpected "
        "end of input; expected '[', '{', or a literal"},
