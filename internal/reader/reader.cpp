@@ -519,22 +519,32 @@ std::vector<std::string> splitPath(const std::string& path) {
 
 // The value at `path[from..]` in `table`: the longest leading part that is one
 // literal key first, then the rest inside its value. Nothing when absent.
+// Only prefixes that begin some key are tried, so a deep path costs no more
+// than its length.
 const Value* lookup(const Table& table, const std::vector<std::string>& path, size_t from) {
-  for (size_t end = path.size(); end > from; --end) {
-    std::string key = path[from];
-    for (size_t k = from + 1; k < end; ++k) {
-      key += '.';
-      key += path[k];
-    }
-    auto it = table.find(key);
-    if (it == table.end()) {
-      continue;
+  std::vector<std::pair<size_t, const Value*>> found;  // (end, value), shortest first
+  std::string key = path[from];
+  for (size_t end = from + 1;; ++end) {
+    if (auto it = table.find(key); it != table.end()) {
+      found.emplace_back(end, &it->second);
     }
     if (end == path.size()) {
-      return &it->second;
+      break;
     }
-    if (it->second.is_table()) {
-      return lookup(it->second.as_table(), path, end);
+    key += '.';
+    auto next = table.lower_bound(key);
+    if (next == table.end() || next->first.compare(0, key.size(), key) != 0) {
+      break;
+    }
+    key += path[end];
+  }
+  for (auto it = found.rbegin(); it != found.rend(); ++it) {
+    const auto [end, value] = *it;
+    if (end == path.size()) {
+      return value;
+    }
+    if (value->is_table()) {
+      return lookup(value->as_table(), path, end);
     }
   }
   return nullptr;
@@ -559,8 +569,11 @@ std::optional<Value> resolve(const Table& tree, const std::string& key_path, boo
     // A set parent variable hides every key below it.
     std::string parent;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
-      parent += i > 0 ? "." + path[i] : path[i];
-      if (envValue(upperAscii(parent))) {
+      if (i > 0) {
+        parent += '.';
+      }
+      parent += upperAscii(path[i]);
+      if (envValue(parent)) {
         return std::nullopt;
       }
     }
