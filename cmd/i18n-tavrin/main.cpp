@@ -25,14 +25,17 @@ int main(int argc, char** argv) {
   app.name = "tavrin";
   app.version = VERSION;
   app.usage = "Zelvora国际化配置初始化服务";
-  app.flags = {{"conf", "c", "./configs/config.yaml", "配置文件(.json,.yaml,.toml)"}};
+  app.flags = {
+      {"conf", "c", "./configs/config.yaml", "配置文件(.json,.yaml,.toml)"}};
   app.action = [&ctx](const cli::Values& values) -> base::Result<void> {
     // Run returns only when the run failed; a completed run ends the process.
     return internal::Run(ctx, {internal::SetConfigFile(values.Text("conf")),
                                internal::SetVersion(VERSION)});
   };
 
-  if (base::Result<void> r = cli::Run(app, std::vector<std::string>(argv, argv + argc)); !r) {
+  if (base::Result<void> r =
+          cli::Run(app, std::vector<std::string>(argv, argv + argc));
+      !r) {
     proc::Log(r.error().Text());
   }
   return 0;

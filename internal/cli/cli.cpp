@@ -12,10 +12,13 @@ namespace cli {
 
 // Fills Values, whose members only this file may set.
 struct Access {
-  static void SetText(Values& v, const std::string& name, const std::string& value) {
+  static void SetText(Values& v, const std::string& name,
+                      const std::string& value) {
     v.text_[name] = value;
   }
-  static void SetArgs(Values& v, std::vector<std::string> args) { v.args_ = std::move(args); }
+  static void SetArgs(Values& v, std::vector<std::string> args) {
+    v.args_ = std::move(args);
+  }
 };
 
 namespace {
@@ -26,14 +29,15 @@ using base::Result;
 constexpr std::string_view kIndent = "   ";
 constexpr std::string_view kHelpName = "help";
 constexpr std::string_view kHelpAlias = "h";
-constexpr std::string_view kHelpCommandUsage = "Shows a list of commands or help for one command";
+constexpr std::string_view kHelpCommandUsage =
+    "Shows a list of commands or help for one command";
 constexpr std::string_view kHelpCommandArgs = "[command]";
 
 // Texts longer than this many columns, less their indent, are wrapped.
 constexpr size_t kWrapColumns = 10000;
 
 // One option as the reader and the help screens see it.
-struct Spec {
+struct OptionDef {
   std::string name;
   std::string alias;
   bool is_switch = false;
@@ -41,29 +45,33 @@ struct Spec {
   std::string usage;
 };
 
-std::vector<Spec> appSpecs(const App& app) {
-  std::vector<Spec> specs;
+std::vector<OptionDef> appOptions(const App& app) {
+  std::vector<OptionDef> defs;
   for (const TextFlag& f : app.flags) {
-    specs.push_back({f.name, f.alias, false, f.default_value, f.usage});
+    defs.push_back({f.name, f.alias, false, f.default_value, f.usage});
   }
-  specs.push_back({"help", "h", true, "", "show help"});
+  defs.push_back({"help", "h", true, "", "show help"});
   if (!app.version.empty()) {
-    specs.push_back({"version", "v", true, "", "print the version"});
+    defs.push_back({"version", "v", true, "", "print the version"});
   }
-  return specs;
+  return defs;
 }
 
-std::vector<Spec> helpCommandSpecs() { return {{"help", "h", true, "", "show help"}}; }
+std::vector<OptionDef> helpCommandOptions() {
+  return {{"help", "h", true, "", "show help"}};
+}
 
 // --- Reading the arguments ---
 
 struct Parsed {
-  std::map<std::string, std::string, std::less<>> given;  // name as spelled -> last value
-  std::vector<std::string> args;                          // the plain arguments
+  std::map<std::string, std::string, std::less<>>
+      given;                      // name as spelled -> last value
+  std::vector<std::string> args;  // the plain arguments
 };
 
-const Spec* findSpec(const std::vector<Spec>& specs, std::string_view name) {
-  for (const Spec& s : specs) {
+const OptionDef* findOption(const std::vector<OptionDef>& defs,
+                            std::string_view name) {
+  for (const OptionDef& s : defs) {
     if (s.name == name || (!s.alias.empty() && s.alias == name)) {
       return &s;
     }
@@ -85,7 +93,8 @@ std::optional<bool> parseBool(std::string_view s) {
   return std::nullopt;
 }
 
-Result<Parsed> parse(const std::vector<Spec>& specs, const std::vector<std::string>& args) {
+Result<Parsed> parse(const std::vector<OptionDef>& defs,
+                     const std::vector<std::string>& args) {
   Parsed p;
   size_t i = 0;
   for (; i < args.size(); ++i) {
@@ -110,17 +119,17 @@ Result<Parsed> parse(const std::vector<Spec>& specs, const std::vector<std::stri
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    const Spec* spec = findSpec(specs, name);
-    if (spec == nullptr) {
+    const OptionDef* def = findOption(defs, name);
+    if (def == nullptr) {
       return Error::Msg("flag provided but not defined: -" + name);
     }
-    if (spec->is_switch) {
+    if (def->is_switch) {
       bool on = true;
       if (value) {
         std::optional<bool> b = parseBool(*value);
         if (!b) {
-          return Error::Msg("invalid boolean value " + Quote(*value) + " for -" + name +
-                            ": parse error");
+          return Error::Msg("invalid boolean value " + Quote(*value) +
+                            " for -" + name + ": parse error");
         }
         on = *b;
       }
@@ -138,28 +147,32 @@ Result<Parsed> parse(const std::vector<Spec>& specs, const std::vector<std::stri
   }
   p.args.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
 
-  for (const Spec& s : specs) {
-    if (!s.alias.empty() && p.given.count(s.name) != 0 && p.given.count(s.alias) != 0) {
-      return Error::Msg("Cannot use two forms of the same flag: " + s.alias + " " + s.name);
+  for (const OptionDef& s : defs) {
+    if (!s.alias.empty() && p.given.count(s.name) != 0 &&
+        p.given.count(s.alias) != 0) {
+      return Error::Msg("Cannot use two forms of the same flag: " + s.alias +
+                        " " + s.name);
     }
   }
   return p;
 }
 
-// The value given under either name of `spec`, else its default.
-std::string valueOf(const Parsed& p, const Spec& spec) {
-  if (auto it = p.given.find(spec.name); it != p.given.end()) {
+// The value given under either name of `def`, else its default.
+std::string valueOf(const Parsed& p, const OptionDef& def) {
+  if (auto it = p.given.find(def.name); it != p.given.end()) {
     return it->second;
   }
-  if (auto it = p.given.find(spec.alias); !spec.alias.empty() && it != p.given.end()) {
+  if (auto it = p.given.find(def.alias);
+      !def.alias.empty() && it != p.given.end()) {
     return it->second;
   }
-  return spec.default_value;
+  return def.default_value;
 }
 
-bool switchOn(const Parsed& p, const std::vector<Spec>& specs, std::string_view name) {
-  const Spec* spec = findSpec(specs, name);
-  return spec != nullptr && valueOf(p, *spec) == "true";
+bool switchOn(const Parsed& p, const std::vector<OptionDef>& defs,
+              std::string_view name) {
+  const OptionDef* def = findOption(defs, name);
+  return def != nullptr && valueOf(p, *def) == "true";
 }
 
 // --- Help screens ---
@@ -214,7 +227,8 @@ std::string wrap(std::string_view text, size_t offset) {
 }
 
 // "   left  right" lines, every left column filled to the widest plus two.
-std::string table(const std::vector<std::pair<std::string, std::string>>& rows) {
+std::string table(
+    const std::vector<std::pair<std::string, std::string>>& rows) {
   size_t width = 0;
   for (const auto& [left, right] : rows) {
     width = std::max(width, columns(left));
@@ -227,9 +241,9 @@ std::string table(const std::vector<std::pair<std::string, std::string>>& rows) 
   return out;
 }
 
-std::string optionsTable(const std::vector<Spec>& specs) {
+std::string optionsTable(const std::vector<OptionDef>& defs) {
   std::vector<std::pair<std::string, std::string>> rows;
-  for (const Spec& s : specs) {
+  for (const OptionDef& s : defs) {
     std::string left(kIndent);
     bool first = true;
     for (const std::string& n : {s.name, s.alias}) {
@@ -258,7 +272,9 @@ std::string section(std::string_view heading, std::string_view body) {
   return std::string(heading) + ":\n" + std::string(body);
 }
 
-std::string line(std::string_view text) { return std::string(kIndent) + wrap(text, kIndent.size()) + "\n"; }
+std::string line(std::string_view text) {
+  return std::string(kIndent) + wrap(text, kIndent.size()) + "\n";
+}
 
 std::string nameLine(std::string_view name, std::string_view usage) {
   if (usage.empty()) {
@@ -276,7 +292,8 @@ Outcome usageError(const Error& e, const std::string& screen) {
 
 // The help for `topic`: a screen on standard output, or the unmatched topic's
 // error.
-std::variant<std::string, Error> helpFor(const App& app, const std::optional<std::string>& topic) {
+std::variant<std::string, Error> helpFor(
+    const App& app, const std::optional<std::string>& topic) {
   if (!topic) {
     return AppHelp(app);
   }
@@ -288,13 +305,13 @@ std::variant<std::string, Error> helpFor(const App& app, const std::optional<std
 
 // The help command with the arguments after its name.
 Outcome helpCommand(const App& app, const std::vector<std::string>& args) {
-  const std::vector<Spec> specs = helpCommandSpecs();
-  Result<Parsed> parsed = parse(specs, args);
+  const std::vector<OptionDef> defs = helpCommandOptions();
+  Result<Parsed> parsed = parse(defs, args);
   if (!parsed) {
     return usageError(parsed.error(), HelpCommandHelp(app));
   }
   Outcome o;
-  if (switchOn(*parsed, specs, kHelpName)) {
+  if (switchOn(*parsed, defs, kHelpName)) {
     o.out = HelpCommandHelp(app);
     return o;
   }
@@ -354,7 +371,8 @@ bool printableBeyondAscii(uint32_t r) {
     return false;
   }
   if ((r >= 0x200B && r <= 0x200F) || (r >= 0x2028 && r <= 0x202E) ||
-      (r >= 0x2060 && r <= 0x206F) || r == 0xFEFF || r == 0xFFFE || r == 0xFFFF) {
+      (r >= 0x2060 && r <= 0x206F) || r == 0xFEFF || r == 0xFFFE ||
+      r == 0xFFFF) {
     return false;
   }
   return !(r >= 0xE000 && r <= 0xF8FF);  // private use
@@ -374,7 +392,8 @@ std::string Quote(std::string_view s) {
   while (!s.empty()) {
     auto rune = decodeRune(s);
     if (!rune) {
-      std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(s[0]));
+      std::snprintf(buf, sizeof buf, "\\x%02x",
+                    static_cast<unsigned char>(s[0]));
       out += buf;
       s.remove_prefix(1);
       continue;
@@ -431,39 +450,48 @@ std::string Quote(std::string_view s) {
 
 std::string AppHelp(const App& app) {
   std::string out = section("NAME", nameLine(app.name, app.usage)) + "\n";
-  out += section("USAGE", line(app.name + " [global options] command [command options] [arguments...]")) +
-         "\n";
+  out +=
+      section(
+          "USAGE",
+          line(app.name +
+               " [global options] command [command options] [arguments...]")) +
+      "\n";
   if (!app.version.empty()) {
     out += section("VERSION", line(app.version)) + "\n";
   }
   std::string names = std::string(kHelpName) + ", " + std::string(kHelpAlias);
-  out += section("COMMANDS", table({{std::string(kIndent) + names, std::string(kHelpCommandUsage)}})) +
+  out += section("COMMANDS", table({{std::string(kIndent) + names,
+                                     std::string(kHelpCommandUsage)}})) +
          "\n";
-  out += section("GLOBAL OPTIONS", optionsTable(appSpecs(app)));
+  out += section("GLOBAL OPTIONS", optionsTable(appOptions(app)));
   return out;
 }
 
 std::string HelpCommandHelp(const App& app) {
   const std::string full_name = app.name + " " + std::string(kHelpName);
-  std::string out = section("NAME", nameLine(full_name, kHelpCommandUsage)) + "\n";
-  out += section("USAGE", line(full_name + " [command options] " + std::string(kHelpCommandArgs))) +
+  std::string out =
+      section("NAME", nameLine(full_name, kHelpCommandUsage)) + "\n";
+  out += section("USAGE", line(full_name + " [command options] " +
+                               std::string(kHelpCommandArgs))) +
          "\n";
-  out += section("OPTIONS", optionsTable(helpCommandSpecs()));
+  out += section("OPTIONS", optionsTable(helpCommandOptions()));
   return out;
 }
 
-std::string VersionLine(const App& app) { return app.name + " version " + app.version + "\n"; }
+std::string VersionLine(const App& app) {
+  return app.name + " version " + app.version + "\n";
+}
 
 Outcome Dispatch(const App& app, const std::vector<std::string>& args) {
-  const std::vector<Spec> specs = appSpecs(app);
-  Result<Parsed> parsed = parse(specs, args);
+  const std::vector<OptionDef> defs = appOptions(app);
+  Result<Parsed> parsed = parse(defs, args);
   if (!parsed) {
     return usageError(parsed.error(), AppHelp(app));
   }
   const std::vector<std::string>& plain = parsed->args;
 
   Outcome o;
-  if (switchOn(*parsed, specs, "help")) {
+  if (switchOn(*parsed, defs, "help")) {
     std::optional<std::string> topic;
     if (!plain.empty()) {
       topic = plain.front();
@@ -476,16 +504,18 @@ Outcome Dispatch(const App& app, const std::vector<std::string>& args) {
     }
     return o;
   }
-  if (switchOn(*parsed, specs, "version")) {
+  if (switchOn(*parsed, defs, "version")) {
     o.out = VersionLine(app);
     return o;
   }
-  if (!plain.empty() && (plain.front() == kHelpName || plain.front() == kHelpAlias)) {
-    return helpCommand(app, std::vector<std::string>(plain.begin() + 1, plain.end()));
+  if (!plain.empty() &&
+      (plain.front() == kHelpName || plain.front() == kHelpAlias)) {
+    return helpCommand(
+        app, std::vector<std::string>(plain.begin() + 1, plain.end()));
   }
 
   Values values;
-  for (const Spec& s : specs) {
+  for (const OptionDef& s : defs) {
     if (s.is_switch) {
       continue;
     }

@@ -13,7 +13,8 @@ App tavrinApp(std::string version = "v4.1.1") {
   app.name = "tavrin";
   app.version = std::move(version);
   app.usage = "Zelvora国际化配置初始化服务";
-  app.flags = {{"conf", "c", "./configs/config.yaml", "配置文件(.json,.yaml,.toml)"}};
+  app.flags = {
+      {"conf", "c", "./configs/config.yaml", "配置文件(.json,.yaml,.toml)"}};
   return app;
 }
 
@@ -31,7 +32,8 @@ const char kAppHelp[] =
     "   help, h  Shows a list of commands or help for one command\n"
     "\n"
     "GLOBAL OPTIONS:\n"
-    "   --conf value, -c value  配置文件(.json,.yaml,.toml) (default: \"./configs/config.yaml\")\n"
+    "   --conf value, -c value  配置文件(.json,.yaml,.toml) (default: "
+    "\"./configs/config.yaml\")\n"
     "   --help, -h              show help\n"
     "   --version, -v           print the version\n";
 
@@ -45,26 +47,34 @@ const char kHelpCommandHelp[] =
     "OPTIONS:\n"
     "   --help, -h  show help\n";
 
-TEST(HelpScreens, AppHelpIsExact) { EXPECT_EQ(AppHelp(tavrinApp()), kAppHelp); }
+TEST(HelpScreens, AppHelpIsExact) {
+  EXPECT_EQ(AppHelp(tavrinApp()), kAppHelp);
+}
 
-TEST(HelpScreens, HelpCommandHelpIsExact) { EXPECT_EQ(HelpCommandHelp(tavrinApp()), kHelpCommandHelp); }
+TEST(HelpScreens, HelpCommandHelpIsExact) {
+  EXPECT_EQ(HelpCommandHelp(tavrinApp()), kHelpCommandHelp);
+}
 
-TEST(HelpScreens, VersionLine) { EXPECT_EQ(VersionLine(tavrinApp()), "tavrin version v4.1.1\n"); }
+TEST(HelpScreens, VersionLine) {
+  EXPECT_EQ(VersionLine(tavrinApp()), "tavrin version v4.1.1\n");
+}
 
 TEST(HelpScreens, EmptyVersionDropsSectionAndSwitch) {
-  EXPECT_EQ(AppHelp(tavrinApp("")),
-            "NAME:\n"
-            "   tavrin - Zelvora国际化配置初始化服务\n"
-            "\n"
-            "USAGE:\n"
-            "   tavrin [global options] command [command options] [arguments...]\n"
-            "\n"
-            "COMMANDS:\n"
-            "   help, h  Shows a list of commands or help for one command\n"
-            "\n"
-            "GLOBAL OPTIONS:\n"
-            "   --conf value, -c value  配置文件(.json,.yaml,.toml) (default: \"./configs/config.yaml\")\n"
-            "   --help, -h              show help\n");
+  EXPECT_EQ(
+      AppHelp(tavrinApp("")),
+      "NAME:\n"
+      "   tavrin - Zelvora国际化配置初始化服务\n"
+      "\n"
+      "USAGE:\n"
+      "   tavrin [global options] command [command options] [arguments...]\n"
+      "\n"
+      "COMMANDS:\n"
+      "   help, h  Shows a list of commands or help for one command\n"
+      "\n"
+      "GLOBAL OPTIONS:\n"
+      "   --conf value, -c value  配置文件(.json,.yaml,.toml) (default: "
+      "\"./configs/config.yaml\")\n"
+      "   --help, -h              show help\n");
 }
 
 // The columns follow the widest left column, and the default is quoted with
@@ -74,7 +84,8 @@ TEST(HelpScreens, ColumnsAndDefaultsFollowTheOptions) {
   app.name = "x";
   app.version = "1";
   app.usage = "does x";
-  app.flags = {{"configuration", "f", "a\"b\\c", "the file"}, {"mode", "", "", "how"}};
+  app.flags = {{"configuration", "f", "a\"b\\c", "the file"},
+               {"mode", "", "", "how"}};
   EXPECT_EQ(AppHelp(app),
             "NAME:\n"
             "   x - does x\n"
@@ -89,7 +100,8 @@ TEST(HelpScreens, ColumnsAndDefaultsFollowTheOptions) {
             "   help, h  Shows a list of commands or help for one command\n"
             "\n"
             "GLOBAL OPTIONS:\n"
-            "   --configuration value, -f value  the file (default: \"a\\\"b\\\\c\")\n"
+            "   --configuration value, -f value  the file (default: "
+            "\"a\\\"b\\\\c\")\n"
             "   --mode value                     how\n"
             "   --help, -h                       show help\n"
             "   --version, -v                    print the version\n");
@@ -118,7 +130,8 @@ TEST(HelpScreens, OnlyVeryLongTextsWrap) {
   EXPECT_EQ(text.substr(nl + 1, head.size()), std::string(head.size(), ' '));
   EXPECT_EQ(text.substr(nl + 1 + head.size()).back(), 'd');
   // No word is lost or split.
-  std::string joined = text.substr(head.size(), nl - head.size()) + " " + text.substr(nl + 1 + head.size());
+  std::string joined = text.substr(head.size(), nl - head.size()) + " " +
+                       text.substr(nl + 1 + head.size());
   EXPECT_EQ(joined, usage);
 }
 
@@ -187,108 +200,158 @@ void runCases(const App& app, const std::vector<Case>& cases) {
 }
 
 TEST(Dispatch, ReadsOptionsUntilThePlainArguments) {
-  runCases(tavrinApp(), {
-      {"no arguments", {}, "run conf=./configs/config.yaml"},
-      {"value after option", {"-c", "x", "extra"}, "run conf=x [extra]"},
-      {"first plain argument ends options", {"extra", "-c", "x"},
-       "run conf=./configs/config.yaml [extra] [-c] [x]"},
-      {"option name as plain argument", {"conf"}, "run conf=./configs/config.yaml [conf]"},
-      {"single dash is plain", {"-", "-c", "x"}, "run conf=./configs/config.yaml [-] [-c] [x]"},
-      {"double dash ends options and goes", {"--", "-h"}, "run conf=./configs/config.yaml [-h]"},
-      {"double dash then help command", {"--", "help"}, "app help"},
-      {"two dashes long", {"--conf", "x"}, "run conf=x"},
-      {"one dash long", {"-conf", "x"}, "run conf=x"},
-      {"two dashes alias", {"--c", "x"}, "run conf=x"},
-      {"equals alias", {"-c=x"}, "run conf=x"},
-      {"equals long", {"--conf=x"}, "run conf=x"},
-      {"equals empty", {"--conf="}, "run conf="},
-      {"value keeps later equals", {"--conf=a=b"}, "run conf=a=b"},
-      {"value that looks like a switch", {"--conf", "-v"}, "run conf=-v"},
-      {"value that is a double dash", {"-c", "--"}, "run conf=--"},
-      {"last of repeated alias", {"-c", "a", "-c", "b"}, "run conf=b"},
-      {"last of repeated long", {"--conf", "a", "-conf=b"}, "run conf=b"},
-      {"help off by word", {"-h=false", "-c", "x"}, "run conf=x"},
-      {"help off by digit", {"--help=0"}, "run conf=./configs/config.yaml"},
-      {"version off", {"-v=False"}, "run conf=./configs/config.yaml"},
-  });
+  runCases(
+      tavrinApp(),
+      {
+          {"no arguments", {}, "run conf=./configs/config.yaml"},
+          {"value after option", {"-c", "x", "extra"}, "run conf=x [extra]"},
+          {"first plain argument ends options",
+           {"extra", "-c", "x"},
+           "run conf=./configs/config.yaml [extra] [-c] [x]"},
+          {"option name as plain argument",
+           {"conf"},
+           "run conf=./configs/config.yaml [conf]"},
+          {"single dash is plain",
+           {"-", "-c", "x"},
+           "run conf=./configs/config.yaml [-] [-c] [x]"},
+          {"double dash ends options and goes",
+           {"--", "-h"},
+           "run conf=./configs/config.yaml [-h]"},
+          {"double dash then help command", {"--", "help"}, "app help"},
+          {"two dashes long", {"--conf", "x"}, "run conf=x"},
+          {"one dash long", {"-conf", "x"}, "run conf=x"},
+          {"two dashes alias", {"--c", "x"}, "run conf=x"},
+          {"equals alias", {"-c=x"}, "run conf=x"},
+          {"equals long", {"--conf=x"}, "run conf=x"},
+          {"equals empty", {"--conf="}, "run conf="},
+          {"value keeps later equals", {"--conf=a=b"}, "run conf=a=b"},
+          {"value that looks like a switch", {"--conf", "-v"}, "run conf=-v"},
+          {"value that is a double dash", {"-c", "--"}, "run conf=--"},
+          {"last of repeated alias", {"-c", "a", "-c", "b"}, "run conf=b"},
+          {"last of repeated long", {"--conf", "a", "-conf=b"}, "run conf=b"},
+          {"help off by word", {"-h=false", "-c", "x"}, "run conf=x"},
+          {"help off by digit", {"--help=0"}, "run conf=./configs/config.yaml"},
+          {"version off", {"-v=False"}, "run conf=./configs/config.yaml"},
+      });
 }
 
 TEST(Dispatch, AnswersHelpAndVersion) {
-  runCases(tavrinApp(), {
-      {"help switch", {"-h"}, "app help"},
-      {"help switch long", {"--help"}, "app help"},
-      {"help switch one-dash long", {"-help"}, "app help"},
-      {"help by word", {"-h=T"}, "app help"},
-      {"help by TRUE", {"--help=TRUE"}, "app help"},
-      {"help by 1", {"-h=1"}, "app help"},
-      {"help given twice", {"-h", "-h"}, "app help"},
-      {"help with a value", {"-c", "x", "-h"}, "app help"},
-      {"help before version", {"-h", "-v"}, "app help"},
-      {"help after version", {"-v", "-h"}, "app help"},
-      {"help command", {"help"}, "app help"},
-      {"help command alias", {"h"}, "app help"},
-      {"help command after value", {"-c", "x", "help"}, "app help"},
-      {"version switch", {"-v"}, "version"},
-      {"version with value", {"-v", "-c", "x"}, "version"},
-      {"version long", {"--version"}, "version"},
-      {"version before help command", {"-v", "help"}, "version"},
-      {"help help", {"help", "help"}, "command help"},
-      {"h h", {"h", "h"}, "command help"},
-      {"help switch topic help", {"-h", "help"}, "command help"},
-      {"help switch topic h", {"--help", "h"}, "command help"},
-      {"help command own switch", {"help", "-h"}, "command help"},
-      {"help command own switch with topic", {"help", "--help", "foo"}, "command help"},
-      {"help command topic", {"help", "foo", "bar"}, "exit 3 stderr No help topic for 'foo'\n"},
-      {"help command alias topic", {"h", "foo"}, "exit 3 stderr No help topic for 'foo'\n"},
-      {"help command topic after dashes", {"help", "--", "foo"},
-       "exit 3 stderr No help topic for 'foo'\n"},
-      {"help switch topic", {"-h", "foo", "bar"}, "error No help topic for 'foo'"},
-      {"help switch topic after value", {"-c", "x", "--help", "foo"},
-       "error No help topic for 'foo'"},
-  });
+  runCases(tavrinApp(),
+           {
+               {"help switch", {"-h"}, "app help"},
+               {"help switch long", {"--help"}, "app help"},
+               {"help switch one-dash long", {"-help"}, "app help"},
+               {"help by word", {"-h=T"}, "app help"},
+               {"help by TRUE", {"--help=TRUE"}, "app help"},
+               {"help by 1", {"-h=1"}, "app help"},
+               {"help given twice", {"-h", "-h"}, "app help"},
+               {"help with a value", {"-c", "x", "-h"}, "app help"},
+               {"help before version", {"-h", "-v"}, "app help"},
+               {"help after version", {"-v", "-h"}, "app help"},
+               {"help command", {"help"}, "app help"},
+               {"help command alias", {"h"}, "app help"},
+               {"help command after value", {"-c", "x", "help"}, "app help"},
+               {"version switch", {"-v"}, "version"},
+               {"version with value", {"-v", "-c", "x"}, "version"},
+               {"version long", {"--version"}, "version"},
+               {"version before help command", {"-v", "help"}, "version"},
+               {"help help", {"help", "help"}, "command help"},
+               {"h h", {"h", "h"}, "command help"},
+               {"help switch topic help", {"-h", "help"}, "command help"},
+               {"help switch topic h", {"--help", "h"}, "command help"},
+               {"help command own switch", {"help", "-h"}, "command help"},
+               {"help command own switch with topic",
+                {"help", "--help", "foo"},
+                "command help"},
+               {"help command topic",
+                {"help", "foo", "bar"},
+                "exit 3 stderr No help topic for 'foo'\n"},
+               {"help command alias topic",
+                {"h", "foo"},
+                "exit 3 stderr No help topic for 'foo'\n"},
+               {"help command topic after dashes",
+                {"help", "--", "foo"},
+                "exit 3 stderr No help topic for 'foo'\n"},
+               {"help switch topic",
+                {"-h", "foo", "bar"},
+                "error No help topic for 'foo'"},
+               {"help switch topic after value",
+                {"-c", "x", "--help", "foo"},
+                "error No help topic for 'foo'"},
+           });
 }
 
 TEST(Dispatch, UsageErrors) {
-  runCases(tavrinApp(), {
-      {"missing value", {"-c"}, "usage flag needs an argument: -c"},
-      {"missing value long", {"--conf"}, "usage flag needs an argument: -conf"},
-      {"undefined", {"-x"}, "usage flag provided but not defined: -x"},
-      {"undefined with value", {"--unknown=1"}, "usage flag provided but not defined: -unknown"},
-      {"letters not grouped", {"-hv"}, "usage flag provided but not defined: -hv"},
-      {"three dashes", {"---conf", "x"}, "usage bad flag syntax: ---conf"},
-      {"name starts with equals", {"-=x"}, "usage bad flag syntax: -=x"},
-      {"long name starts with equals", {"--=x"}, "usage bad flag syntax: --=x"},
-      {"bad boolean", {"-h=yes"}, "usage invalid boolean value \"yes\" for -h: parse error"},
-      {"bad boolean long", {"--version=x"},
-       "usage invalid boolean value \"x\" for -version: parse error"},
-      {"empty boolean", {"-h="}, "usage invalid boolean value \"\" for -h: parse error"},
-      {"boolean quoted with escapes", {"-v=a\"b\tc"},
-       "usage invalid boolean value \"a\\\"b\\tc\" for -v: parse error"},
-      {"two forms of conf", {"-c", "a", "--conf", "b"},
-       "usage Cannot use two forms of the same flag: c conf"},
-      {"two forms, long first", {"--conf", "a", "-c", "b"},
-       "usage Cannot use two forms of the same flag: c conf"},
-      {"two forms of help", {"-h", "--help"}, "usage Cannot use two forms of the same flag: h help"},
-      {"two forms though one is off", {"-h=false", "--help"},
-       "usage Cannot use two forms of the same flag: h help"},
-      {"two forms of version", {"-version", "-v"},
-       "usage Cannot use two forms of the same flag: v version"},
-      {"a bad argument beats two forms", {"-c", "a", "--conf", "b", "-x"},
-       "usage flag provided but not defined: -x"},
-      {"help command bad option", {"help", "-x"}, "command usage flag provided but not defined: -x"},
-      {"help command has no conf", {"help", "-c", "x"},
-       "command usage flag provided but not defined: -c"},
-      {"help command two forms", {"help", "-h", "--help"},
-       "command usage Cannot use two forms of the same flag: h help"},
-  });
+  runCases(
+      tavrinApp(),
+      {
+          {"missing value", {"-c"}, "usage flag needs an argument: -c"},
+          {"missing value long",
+           {"--conf"},
+           "usage flag needs an argument: -conf"},
+          {"undefined", {"-x"}, "usage flag provided but not defined: -x"},
+          {"undefined with value",
+           {"--unknown=1"},
+           "usage flag provided but not defined: -unknown"},
+          {"letters not grouped",
+           {"-hv"},
+           "usage flag provided but not defined: -hv"},
+          {"three dashes", {"---conf", "x"}, "usage bad flag syntax: ---conf"},
+          {"name starts with equals", {"-=x"}, "usage bad flag syntax: -=x"},
+          {"long name starts with equals",
+           {"--=x"},
+           "usage bad flag syntax: --=x"},
+          {"bad boolean",
+           {"-h=yes"},
+           "usage invalid boolean value \"yes\" for -h: parse error"},
+          {"bad boolean long",
+           {"--version=x"},
+           "usage invalid boolean value \"x\" for -version: parse error"},
+          {"empty boolean",
+           {"-h="},
+           "usage invalid boolean value \"\" for -h: parse error"},
+          {"boolean quoted with escapes",
+           {"-v=a\"b\tc"},
+           "usage invalid boolean value \"a\\\"b\\tc\" for -v: parse error"},
+          {"two forms of conf",
+           {"-c", "a", "--conf", "b"},
+           "usage Cannot use two forms of the same flag: c conf"},
+          {"two forms, long first",
+           {"--conf", "a", "-c", "b"},
+           "usage Cannot use two forms of the same flag: c conf"},
+          {"two forms of help",
+           {"-h", "--help"},
+           "usage Cannot use two forms of the same flag: h help"},
+          {"two forms though one is off",
+           {"-h=false", "--help"},
+           "usage Cannot use two forms of the same flag: h help"},
+          {"two forms of version",
+           {"-version", "-v"},
+           "usage Cannot use two forms of the same flag: v version"},
+          {"a bad argument beats two forms",
+           {"-c", "a", "--conf", "b", "-x"},
+           "usage flag provided but not defined: -x"},
+          {"help command bad option",
+           {"help", "-x"},
+           "command usage flag provided but not defined: -x"},
+          {"help command has no conf",
+           {"help", "-c", "x"},
+           "command usage flag provided but not defined: -c"},
+          {"help command two forms",
+           {"help", "-h", "--help"},
+           "command usage Cannot use two forms of the same flag: h help"},
+      });
 }
 
 TEST(Dispatch, WithoutVersionThereIsNoVersionSwitch) {
-  runCases(tavrinApp(""), {
-      {"alias", {"-v"}, "usage flag provided but not defined: -v"},
-      {"long", {"--version"}, "usage flag provided but not defined: -version"},
-      {"help still works", {"-h"}, "app help"},
-  });
+  runCases(tavrinApp(""),
+           {
+               {"alias", {"-v"}, "usage flag provided but not defined: -v"},
+               {"long",
+                {"--version"},
+                "usage flag provided but not defined: -version"},
+               {"help still works", {"-h"}, "app help"},
+           });
 }
 
 TEST(RunApp, ActionErrorComesBackUnchanged) {
@@ -298,10 +361,12 @@ TEST(RunApp, ActionErrorComesBackUnchanged) {
     seen = v.Text("conf");
     return base::Error::Msg("源目录不存在: stat x: No such file or directory");
   };
-  base::Result<void> r = cli::Run(app, {"/any/path/to/other-name", "-c", "x", "extra"});
+  base::Result<void> r =
+      cli::Run(app, {"/any/path/to/other-name", "-c", "x", "extra"});
   EXPECT_EQ(seen, "x");
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().Text(), "源目录不存在: stat x: No such file or directory");
+  EXPECT_EQ(r.error().Text(),
+            "源目录不存在: stat x: No such file or directory");
 }
 
 TEST(Quote, EscapesWhatCannotBeSeen) {

@@ -1,13 +1,12 @@
 #include "proc/proc.hpp"
 
 #include <gtest/gtest.h>
-
 #include <pthread.h>  // pthread_kill, pthread_self
-#include <csignal>    // raise, SIGINT, ...
-#include <cstdlib>    // setenv, unsetenv, std::_Exit
-#include <ctime>      // tzset
 
 #include <chrono>
+#include <csignal>  // raise, SIGINT, ...
+#include <cstdlib>  // setenv, unsetenv, std::_Exit
+#include <ctime>    // tzset
 #include <optional>
 #include <string>
 #include <thread>
@@ -47,12 +46,16 @@ TEST(Logger, LineIsLocalDateTimeBlankMessageNewline) {
   // POSIX zone rules, so no zone database is needed.
   const std::vector<Row> rows = {
       {"epoch in UTC", "UTC0", 0, "x", "1970/01/01 00:00:00 x\n"},
-      {"east of UTC moves the clock forward", "CST-8", 0, "x", "1970/01/01 08:00:00 x\n"},
-      {"west of UTC reaches the day before", "EST5", 0, "x", "1969/12/31 19:00:00 x\n"},
+      {"east of UTC moves the clock forward", "CST-8", 0, "x",
+       "1970/01/01 08:00:00 x\n"},
+      {"west of UTC reaches the day before", "EST5", 0, "x",
+       "1969/12/31 19:00:00 x\n"},
       {"two-digit fields are padded", "UTC0", 1'000'000'000 - 86'400 * 246, "m",
        "2001/01/06 01:46:40 m\n"},
-      {"text kept byte for byte", "UTC0", 1'700'000'000, "源目录不存在: stat a b: No such file or directory",
-       "2023/11/14 22:13:20 源目录不存在: stat a b: No such file or directory\n"},
+      {"text kept byte for byte", "UTC0", 1'700'000'000,
+       "源目录不存在: stat a b: No such file or directory",
+       "2023/11/14 22:13:20 源目录不存在: stat a b: No such file or "
+       "directory\n"},
       {"no second newline", "UTC0", 0, "done\n", "1970/01/01 00:00:00 done\n"},
       {"empty message", "UTC0", 0, "", "1970/01/01 00:00:00 \n"},
   };
@@ -63,13 +66,17 @@ TEST(Logger, LineIsLocalDateTimeBlankMessageNewline) {
   }
 }
 
-constexpr char kStamp[] = "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ";
+constexpr char kStamp[] =
+    "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ";
 
 TEST(LoggerDeathTest, FatalJoinsOperandsWithBlanksAndExitsWithOne) {
   // A prefix that ends in a blank is followed by a second one.
-  EXPECT_EXIT(Fatal({"Fatal error config file: ", "open x: boom"}), testing::ExitedWithCode(1),
-              std::string(kStamp) + "Fatal error config file:  open x: boom\n$");
-  EXPECT_EXIT(Fatal({"a", "b", "c"}), testing::ExitedWithCode(1), std::string(kStamp) + "a b c\n$");
+  EXPECT_EXIT(
+      Fatal({"Fatal error config file: ", "open x: boom"}),
+      testing::ExitedWithCode(1),
+      std::string(kStamp) + "Fatal error config file:  open x: boom\n$");
+  EXPECT_EXIT(Fatal({"a", "b", "c"}), testing::ExitedWithCode(1),
+              std::string(kStamp) + "a b c\n$");
 }
 
 constexpr int kSurvived = 7;
