@@ -84,10 +84,12 @@ def test_empty_base_name_searches_for_config(run, configs):
     assert_src(run("--conf=./configs/.yaml", env=CLEAN), "dot-yaml")
 
 
-def test_empty_extension_keeps_dotenv(run, configs):
-    # Needs the dotenv parser.
+@pytest.mark.parametrize("conf", ["./configs/config.", "./configs/config", "./configs/"])
+def test_no_extension_keeps_dotenv(run, configs, conf):
+    # The bare name is a candidate, and the format stays "env"; a file part
+    # without '.' is all base name, and an empty one leaves "config".
     write(configs / "config", "I18N.SRC=from-dotenv\n")
-    assert_src(run("--conf=./configs/config.", env=CLEAN), "from-dotenv")
+    assert_src(run(f"--conf={conf}", env=CLEAN), "from-dotenv")
 
 
 def test_home_and_variables_in_the_directory(run, tmp_path, configs):
