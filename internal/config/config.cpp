@@ -15,7 +15,8 @@ Config g_config;
 // The decoding table of Config: one line per field.
 std::vector<reader::Field> decodeFields(Config& c) {
   return {
-      {"I18n", nullptr,
+      {"I18n",
+       nullptr,
        {
            {"Src", &c.I18n.Src, {}},
            {"Dst", &c.I18n.Dst, {}},
@@ -47,7 +48,8 @@ void MustLoad(const std::string& fpath) {
     // A file part without any '.' is all base name with no extension, so the
     // format stays "env"; an empty base name leaves the reader's "config".
     const size_t dot = file.rfind('.');
-    const std::string base = dot == std::string::npos ? file : file.substr(0, dot);
+    const std::string base =
+        dot == std::string::npos ? file : file.substr(0, dot);
     const std::string ext =
         dot == std::string::npos ? std::string() : file.substr(dot + 1);
 

@@ -1,20 +1,20 @@
-#include "reader/parsers.hpp"
-
 #include <algorithm>  // std::count
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "reader/parsers.hpp"
 
 namespace reader {
 namespace {
 
-// Deeper text is refused: the tree, its conversions and its destruction recurse.
+// Deeper text is refused: the tree, its conversions and its destruction
+// recurse.
 constexpr size_t kMaxDepth = 1000;
 
 // Builds the key tree straight from the parser's events, with an explicit
@@ -32,9 +32,13 @@ class TreeBuilder {
     }
     return put(Value::Int(static_cast<int64_t>(u)));
   }
-  bool number_float(json::number_float_t d, const json::string_t&) { return put(Value::Float(d)); }
+  bool number_float(json::number_float_t d, const json::string_t&) {
+    return put(Value::Float(d));
+  }
   bool string(json::string_t& s) { return put(Value::String(std::move(s))); }
-  bool binary(json::binary_t& b) { return put(Value::String(std::string(b.begin(), b.end()))); }
+  bool binary(json::binary_t& b) {
+    return put(Value::String(std::string(b.begin(), b.end())));
+  }
 
   bool start_object(std::size_t) { return open(Value::MakeTable()); }
   bool key(json::string_t& k) {
@@ -45,7 +49,8 @@ class TreeBuilder {
   bool start_array(std::size_t) { return open(Value::MakeList()); }
   bool end_array() { return close(); }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& ex) {
     error_ = message(ex.what());
     return false;
   }
@@ -53,7 +58,8 @@ class TreeBuilder {
   // The outcome once the parser has returned.
   base::Result<Table> Finish(bool parsed) {
     if (too_deep_) {
-      return base::Error::Msg("nesting is deeper than " + std::to_string(kMaxDepth) + " levels");
+      return base::Error::Msg("nesting is deeper than " +
+                              std::to_string(kMaxDepth) + " levels");
     }
     if (!parsed || !root_) {
       return base::Error::Msg(error_.empty() ? "invalid JSON text" : error_);
@@ -62,8 +68,8 @@ class TreeBuilder {
       return Table();
     }
     if (!root_->is_table()) {
-      return base::Error::Msg(std::string("the top level is ") + article(root_->kind()) +
-                              ", not an object");
+      return base::Error::Msg(std::string("the top level is ") +
+                              article(root_->kind()) + ", not an object");
     }
     return std::move(root_->as_table());
   }
@@ -107,8 +113,8 @@ class TreeBuilder {
   // "[json.exception.parse_error.101] parse error at line 1, column 2: x"
   // becomes "line 1, column 2: x".
   static std::string message(std::string what) {
-    if (size_t close = what.find("] "); what.rfind("[json.exception.", 0) == 0 &&
-                                        close != std::string::npos) {
+    if (size_t close = what.find("] ");
+        what.rfind("[json.exception.", 0) == 0 && close != std::string::npos) {
       what.erase(0, close + 2);
     }
     for (std::string_view lead : {"parse error at ", "parse error: "}) {
@@ -146,15 +152,19 @@ base::Result<Table> ParseJson(std::string_view text) {
   // ignore what follows; JSON text never holds one.
   if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
     const std::string_view before = text.substr(0, nul);
-    const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
-    const size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const size_t line =
+        static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const size_t line_start = before.rfind('\n') == std::string_view::npos
+                                  ? 0
+                                  : before.rfind('\n') + 1;
     return base::Error::Msg("line " + std::to_string(line) + ", column " +
                             std::to_string(nul - line_start + 1) +
                             ": syntax error - a NUL byte is not JSON text");
   }
   TreeBuilder builder;
   try {
-    const bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    const bool parsed =
+        nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return builder.Finish(parsed);
   } catch (const std::exception& e) {
     // The parser reports through parse_error; this catches what it throws

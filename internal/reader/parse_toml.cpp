@@ -1,4 +1,4 @@
-#include "reader/parsers.hpp"
+#include <toml++/toml.h>
 
 #include <exception>
 #include <locale>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include <toml++/toml.h>
+#include "reader/parsers.hpp"
 
 namespace reader {
 namespace {
@@ -41,7 +41,8 @@ size_t lineWithTooManyDots(std::string_view text) {
       }
     } else if (c == '"' || c == '\'') {
       const bool multi = text.substr(i, 3) == std::string(3, c);
-      const std::string_view close = multi ? text.substr(i, 3) : text.substr(i, 1);
+      const std::string_view close =
+          multi ? text.substr(i, 3) : text.substr(i, 1);
       i += close.size();
       while (i < text.size()) {
         if (c == '"' && text[i] == '\\') {
@@ -70,9 +71,11 @@ size_t lineWithTooManyDots(std::string_view text) {
   return 0;
 }
 
-base::Error errorAt(const toml::source_position& pos, std::string_view message) {
+base::Error errorAt(const toml::source_position& pos,
+                    std::string_view message) {
   return base::Error::Msg("line " + std::to_string(pos.line) + ", column " +
-                          std::to_string(pos.column) + ": " + std::string(message));
+                          std::to_string(pos.column) + ": " +
+                          std::string(message));
 }
 
 template <typename T>
@@ -85,8 +88,9 @@ std::string tomlText(const T& value) {
 
 base::Result<Value> convert(const toml::node& node, int depth) {
   if (depth > kMaxDepth) {
-    return errorAt(node.source().begin,
-                   "nesting is deeper than " + std::to_string(kMaxDepth) + " levels");
+    return errorAt(
+        node.source().begin,
+        "nesting is deeper than " + std::to_string(kMaxDepth) + " levels");
   }
   switch (node.type()) {
     case toml::node_type::table: {

@@ -1,15 +1,15 @@
-#include "reader/parsers.hpp"
+#include <yaml-cpp/depthguard.h>  // YAML::DeepRecursion
+#include <yaml-cpp/yaml.h>
 
 #include <charconv>  // std::from_chars
 #include <exception>
 #include <limits>
 #include <optional>
-#include <vector>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include <yaml-cpp/depthguard.h>  // YAML::DeepRecursion
-#include <yaml-cpp/yaml.h>
+#include "reader/parsers.hpp"
 
 namespace reader {
 namespace {
@@ -22,8 +22,9 @@ base::Error errorAt(const YAML::Mark& mark, const std::string& message) {
   if (mark.is_null()) {
     return base::Error::Msg(message);
   }
-  return base::Error::Msg("line " + std::to_string(mark.line + 1) + ", column " +
-                          std::to_string(mark.column + 1) + ": " + message);
+  return base::Error::Msg("line " + std::to_string(mark.line + 1) +
+                          ", column " + std::to_string(mark.column + 1) + ": " +
+                          message);
 }
 
 bool allOf(std::string_view s, bool (*pred)(char)) {
@@ -38,8 +39,12 @@ bool allOf(std::string_view s, bool (*pred)(char)) {
   return true;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isOctal(char c) { return c >= '0' && c <= '7'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool isOctal(char c) {
+  return c >= '0' && c <= '7';
+}
 bool isHex(char c) {
   return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -88,7 +93,8 @@ bool isDecimalFloat(std::string_view s) {
 }
 
 std::optional<Value> parseFloat(std::string_view s) {
-  if (s == ".inf" || s == ".Inf" || s == ".INF" || s == "+.inf" || s == "+.Inf" || s == "+.INF") {
+  if (s == ".inf" || s == ".Inf" || s == ".INF" || s == "+.inf" ||
+      s == "+.Inf" || s == "+.INF") {
     return Value::Float(std::numeric_limits<double>::infinity());
   }
   if (s == "-.inf" || s == "-.Inf" || s == "-.INF") {
@@ -121,7 +127,8 @@ std::optional<Value> parseFloat(std::string_view s) {
 }
 
 std::optional<Value> parseInteger(std::string_view s) {
-  if (s.size() > 2 && s[0] == '0' && s[1] == 'o' && allOf(s.substr(2), isOctal)) {
+  if (s.size() > 2 && s[0] == '0' && s[1] == 'o' &&
+      allOf(s.substr(2), isOctal)) {
     auto v = parseInt(s.substr(2), 8);
     return v ? std::optional<Value>(Value::Int(*v)) : std::nullopt;
   }
@@ -215,11 +222,13 @@ class Converter {
 
   base::Result<Value> Convert(const YAML::Node& node, int depth) {
     if (depth > kMaxDepth) {
-      return errorAt(node.Mark(),
-                     "nesting is deeper than " + std::to_string(kMaxDepth) + " levels");
+      return errorAt(node.Mark(), "nesting is deeper than " +
+                                      std::to_string(kMaxDepth) + " levels");
     }
     if (budget_ == 0) {
-      return errorAt(node.Mark(), "the document expands to too many values (excessive aliasing)");
+      return errorAt(
+          node.Mark(),
+          "the document expands to too many values (excessive aliasing)");
     }
     --budget_;
     switch (node.Type()) {
@@ -245,7 +254,8 @@ class Converter {
       // Quoted ("!") or a tag of the document's own: the text as written.
       return Value::String(s);
     }
-    const std::string_view type = std::string_view(tag).substr(kTagPrefix.size());
+    const std::string_view type =
+        std::string_view(tag).substr(kTagPrefix.size());
     std::optional<Value> v;
     if (type == "str") {
       v = Value::String(s);
@@ -255,8 +265,9 @@ class Converter {
       v = parseFloat(s);
       if (!v) {
         if (auto i = parseInteger(s)) {
-          v = Value::Float(i->kind() == Value::Kind::kInt ? static_cast<double>(i->as_int())
-                                                          : i->as_float());
+          v = Value::Float(i->kind() == Value::Kind::kInt
+                               ? static_cast<double>(i->as_int())
+                               : i->as_float());
         }
       }
     } else if (type == "bool") {
@@ -273,7 +284,8 @@ class Converter {
       v = Value::String(s);
     }
     if (!v) {
-      return errorAt(node.Mark(), "cannot read \"" + s + "\" as !!" + std::string(type));
+      return errorAt(node.Mark(),
+                     "cannot read \"" + s + "\" as !!" + std::string(type));
     }
     return std::move(*v);
   }
@@ -311,7 +323,8 @@ class Converter {
         return errorAt(key.Mark(), "a mapping key must be a single value");
       }
       if (members.count(name) != 0) {
-        return errorAt(key.Mark(), "mapping key \"" + name + "\" already defined");
+        return errorAt(key.Mark(),
+                       "mapping key \"" + name + "\" already defined");
       }
       auto v = Convert(kv.second, depth + 1);
       if (!v) {
@@ -332,7 +345,9 @@ class Converter {
       }
       for (const YAML::Node& source : sources) {
         if (source.Type() != YAML::NodeType::Map) {
-          return errorAt(source.Mark(), "a merge key (<<) needs a mapping or a list of mappings");
+          return errorAt(
+              source.Mark(),
+              "a merge key (<<) needs a mapping or a list of mappings");
         }
         auto v = Convert(source, depth + 1);
         if (!v) {
@@ -358,9 +373,10 @@ base::Result<Table> ParseYaml(std::string_view text) {
       return Table();
     }
     if (root.Type() != YAML::NodeType::Map) {
-      return errorAt(root.Mark(), std::string("the top level of the document is a ") +
-                                      (root.IsSequence() ? "list" : "single value") +
-                                      ", not a mapping");
+      return errorAt(root.Mark(),
+                     std::string("the top level of the document is a ") +
+                         (root.IsSequence() ? "list" : "single value") +
+                         ", not a mapping");
     }
     // Without aliases a document has fewer values than bytes; the slack lets
     // aliases repeat parts of it, but not explode it.

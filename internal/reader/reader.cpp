@@ -14,8 +14,8 @@
 namespace reader {
 
 const std::vector<std::string_view> kExtensions = {
-    "json", "toml", "yaml", "yml", "properties", "props",
-    "prop", "hcl",  "tfvars", "dotenv", "env", "ini"};
+    "json", "toml", "yaml",   "yml",    "properties", "props",
+    "prop", "hcl",  "tfvars", "dotenv", "env",        "ini"};
 
 namespace {
 
@@ -158,13 +158,27 @@ std::string quote(std::string_view s) {
       out.append(s.substr(0, width));
     } else {
       switch (r) {
-        case '\a': out += "\\a"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\v': out += "\\v"; break;
+        case '\a':
+          out += "\\a";
+          break;
+        case '\b':
+          out += "\\b";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        case '\v':
+          out += "\\v";
+          break;
         default:
           if (r < 0x20 || r == 0x7F) {
             out += "\\x";
@@ -214,7 +228,8 @@ struct Decimal {
 
 Decimal shortestDecimal(double d) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+  auto res =
+      std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
   std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
   Decimal dec;
   if (!s.empty() && s[0] == '-') {
@@ -350,7 +365,9 @@ void Reader::SetFormat(std::string_view format) {
   }
 }
 
-void Reader::EnableEnvOverrides() { env_overrides_ = true; }
+void Reader::EnableEnvOverrides() {
+  env_overrides_ = true;
+}
 
 void Reader::SetBaseName(std::string_view name) {
   if (!name.empty()) {
@@ -371,9 +388,10 @@ std::string resolveDir(std::string_view dir) {
   expanded = expandEnv(expanded);
   auto abs = fs::Abs(expanded);
   if (!abs) {
-    proc::WriteStdout(
-        "ERROR " + proc::FormatLogLine("could not discover absolute path: " + abs.error().Text(),
-                                       std::time(nullptr)));
+    proc::WriteStdout("ERROR " +
+                      proc::FormatLogLine("could not discover absolute path: " +
+                                              abs.error().Text(),
+                                          std::time(nullptr)));
     return "";
   }
   return *abs;
@@ -386,7 +404,8 @@ void Reader::AddSearchDir(std::string_view dir) {
     return;
   }
   std::string resolved = resolveDir(dir);
-  if (std::find(search_dirs_.begin(), search_dirs_.end(), resolved) == search_dirs_.end()) {
+  if (std::find(search_dirs_.begin(), search_dirs_.end(), resolved) ==
+      search_dirs_.end()) {
     search_dirs_.push_back(std::move(resolved));
   }
 }
@@ -407,7 +426,8 @@ bool isFile(const std::string& path) {
 base::Result<std::string> Reader::Locate() const {
   for (const std::string& dir : search_dirs_) {
     for (std::string_view ext : kExtensions) {
-      std::string candidate = fs::Join(dir, base_name_ + "." + std::string(ext));
+      std::string candidate =
+          fs::Join(dir, base_name_ + "." + std::string(ext));
       if (isFile(candidate)) {
         return candidate;
       }
@@ -427,7 +447,8 @@ base::Result<std::string> Reader::Locate() const {
     dirs += search_dirs_[i];
   }
   dirs += ']';
-  return base::Error::Msg("Config File " + quote(base_name_) + " Not Found in " + quote(dirs));
+  return base::Error::Msg("Config File " + quote(base_name_) +
+                          " Not Found in " + quote(dirs));
 }
 
 base::Result<void> Reader::ReadFile() {
@@ -440,11 +461,13 @@ base::Result<void> Reader::ReadFile() {
   if (format.empty()) {
     const size_t slash = path->rfind('/');
     const size_t dot = path->rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    if (dot != std::string::npos &&
+        (slash == std::string::npos || dot > slash)) {
       format = path->substr(dot + 1);
     }
   }
-  if (std::find(kExtensions.begin(), kExtensions.end(), format) == kExtensions.end()) {
+  if (std::find(kExtensions.begin(), kExtensions.end(), format) ==
+      kExtensions.end()) {
     return base::Error::Msg("Unsupported Config Type " + quote(format));
   }
   auto text = fs::ReadFile(*path);
@@ -453,7 +476,8 @@ base::Result<void> Reader::ReadFile() {
   }
   auto tree = Parse(format, *text);
   if (!tree) {
-    return base::Error::Msg("While parsing config: " + printable(tree.error().Text()));
+    return base::Error::Msg("While parsing config: " +
+                            printable(tree.error().Text()));
   }
   tree_ = LowerCaseKeys(*tree);
   return {};
@@ -493,7 +517,8 @@ bool equalFoldAscii(std::string_view a, std::string_view b) {
 }
 
 // Key paths of the leaves of `table` (an empty table is no leaf).
-void collectLeaves(const Table& table, const std::string& prefix, std::vector<std::string>& out) {
+void collectLeaves(const Table& table, const std::string& prefix,
+                   std::vector<std::string>& out) {
   for (const auto& [key, value] : table) {
     std::string path = prefix.empty() ? key : prefix + "." + key;
     if (value.is_table()) {
@@ -521,8 +546,10 @@ std::vector<std::string> splitPath(const std::string& path) {
 // literal key first, then the rest inside its value. Nothing when absent.
 // Only prefixes that begin some key are tried, so a deep path costs no more
 // than its length.
-const Value* lookup(const Table& table, const std::vector<std::string>& path, size_t from) {
-  std::vector<std::pair<size_t, const Value*>> found;  // (end, value), shortest first
+const Value* lookup(const Table& table, const std::vector<std::string>& path,
+                    size_t from) {
+  std::vector<std::pair<size_t, const Value*>>
+      found;  // (end, value), shortest first
   std::string key = path[from];
   for (size_t end = from + 1;; ++end) {
     if (auto it = table.find(key); it != table.end()) {
@@ -560,7 +587,8 @@ std::optional<std::string> envValue(const std::string& name) {
 }
 
 // The value of one key path, or nothing when it has none.
-std::optional<Value> resolve(const Table& tree, const std::string& key_path, bool env_overrides) {
+std::optional<Value> resolve(const Table& tree, const std::string& key_path,
+                             bool env_overrides) {
   const std::vector<std::string> path = splitPath(key_path);
   if (env_overrides) {
     if (auto v = envValue(upperAscii(key_path))) {
@@ -626,23 +654,27 @@ std::optional<std::string> asText(const Value& v) {
   }
 }
 
-void decodeRecord(const Table& table, const std::vector<Field>& fields, const std::string& prefix,
+void decodeRecord(const Table& table, const std::vector<Field>& fields,
+                  const std::string& prefix,
                   std::vector<std::string>& failures) {
   for (const Field& field : fields) {
     const Value* v = findField(table, field.name);
     if (v == nullptr) {
       continue;
     }
-    const std::string path = prefix.empty() ? field.name : prefix + "." + field.name;
+    const std::string path =
+        prefix.empty() ? field.name : prefix + "." + field.name;
     if (field.text != nullptr) {
       if (auto text = asText(*v)) {
         *field.text = std::move(*text);
       } else {
-        failures.push_back("'" + path + "' expected type 'string', got unconvertible type '" +
-                           KindName(v->kind()) + "', value: '" + PlainText(*v) + "'");
+        failures.push_back(
+            "'" + path + "' expected type 'string', got unconvertible type '" +
+            KindName(v->kind()) + "', value: '" + PlainText(*v) + "'");
       }
     } else if (!v->is_table()) {
-      failures.push_back("'" + path + "' expected a map, got '" + KindName(v->kind()) + "'");
+      failures.push_back("'" + path + "' expected a map, got '" +
+                         KindName(v->kind()) + "'");
     } else {
       decodeRecord(v->as_table(), field.fields, path, failures);
     }
@@ -683,7 +715,8 @@ base::Result<void> DecodeTree(const Table& tree, bool env_overrides,
     }
     lines += points[i];
   }
-  return base::Error::Msg(std::to_string(failures.size()) + " error(s) decoding:\n\n" + lines);
+  return base::Error::Msg(std::to_string(failures.size()) +
+                          " error(s) decoding:\n\n" + lines);
 }
 
 base::Result<void> Reader::Decode(const std::vector<Field>& record) const {

@@ -16,9 +16,9 @@ namespace reader {
 // The fields of a record to decode into, declared once per record type.
 // A field is either text (`text` set) or a nested record (`fields`).
 struct Field {
-  std::string name;              // matched to keys exactly, then ignoring case
-  std::string* text = nullptr;   // destination of a text field
-  std::vector<Field> fields;     // members of a record field
+  std::string name;             // matched to keys exactly, then ignoring case
+  std::string* text = nullptr;  // destination of a text field
+  std::vector<Field> fields;    // members of a record field
 };
 
 // Resolves the key paths of `tree`'s leaves (the environment first when

@@ -1,7 +1,6 @@
 #include "reader/reader.hpp"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>    // setenv, unsetenv, mkdtemp
 #include <sys/stat.h>  // mkdir, chmod
 #include <unistd.h>    // chdir, getcwd, rmdir, getuid
@@ -24,7 +23,8 @@ namespace {
 // Sets (or, with nullopt, unsets) variables for one scope and restores them.
 class ScopedEnv {
  public:
-  explicit ScopedEnv(const std::map<std::string, std::optional<std::string>>& vars) {
+  explicit ScopedEnv(
+      const std::map<std::string, std::optional<std::string>>& vars) {
     for (const auto& [name, value] : vars) {
       const char* old = ::getenv(name.c_str());
       saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
@@ -38,7 +38,8 @@ class ScopedEnv {
   }
 
  private:
-  static void set(const std::string& name, const std::optional<std::string>& value) {
+  static void set(const std::string& name,
+                  const std::optional<std::string>& value) {
     if (value) {
       ::setenv(name.c_str(), value->c_str(), 1);
     } else {
@@ -61,7 +62,9 @@ class TempDir {
   void Write(const std::string& name, const std::string& content) const {
     std::ofstream(path_ + "/" + name, std::ios::binary) << content;
   }
-  void Mkdir(const std::string& name) const { ::mkdir((path_ + "/" + name).c_str(), 0755); }
+  void Mkdir(const std::string& name) const {
+    ::mkdir((path_ + "/" + name).c_str(), 0755);
+  }
 
  private:
   std::string path_;
@@ -118,7 +121,8 @@ TEST(ReaderTest, SearchDirectoriesHaveNoDuplicatesAndIgnoreEmpty) {
   r.AddSearchDir("./configs/");
   r.AddSearchDir("/tmp");
   r.AddSearchDir("configs");
-  EXPECT_EQ(r.search_dirs(), (std::vector<std::string>{cwd() + "/configs", "/tmp"}));
+  EXPECT_EQ(r.search_dirs(),
+            (std::vector<std::string>{cwd() + "/configs", "/tmp"}));
 }
 
 // Without a working directory nothing relative can be made absolute: one
@@ -135,9 +139,10 @@ TEST(ReaderTest, SearchDirectoryWithoutWorkingDirectory) {
   const std::string out = testing::internal::GetCapturedStdout();
   ASSERT_EQ(::chdir(wd.c_str()), 0);
   EXPECT_EQ(r.search_dirs(), (std::vector<std::string>{"", "/abs"}));
-  EXPECT_TRUE(std::regex_match(out, std::regex("ERROR \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d "
-                                               "could not discover absolute path: getwd \\.: "
-                                               "No such file or directory\n")))
+  EXPECT_TRUE(std::regex_match(
+      out, std::regex("ERROR \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d "
+                      "could not discover absolute path: getwd \\.: "
+                      "No such file or directory\n")))
       << out;
 }
 
@@ -149,16 +154,24 @@ TEST(ReaderTest, LocateTriesTheExtensionsInOrderThenTheBareName) {
   };
   const std::vector<Row> rows = {
       {"json before yaml", {"config.yaml", "config.json"}, "config.json"},
-      {"toml before yaml", {"config.yml", "config.toml", "config.yaml"}, "config.toml"},
-      {"properties before hcl", {"config.hcl", "config.props", "config.properties"},
+      {"toml before yaml",
+       {"config.yml", "config.toml", "config.yaml"},
+       "config.toml"},
+      {"properties before hcl",
+       {"config.hcl", "config.props", "config.properties"},
        "config.properties"},
-      {"dotenv before env before ini", {"config.ini", "config.env", "config.dotenv"},
+      {"dotenv before env before ini",
+       {"config.ini", "config.env", "config.dotenv"},
        "config.dotenv"},
       {"ini last of the twelve", {"config", "config.ini"}, "config.ini"},
       {"the bare name after the twelve", {"config", "config.xml"}, "config"},
-      {"a directory is passed over", {"config.json/", "config.yaml"}, "config.yaml"},
+      {"a directory is passed over",
+       {"config.json/", "config.yaml"},
+       "config.yaml"},
       {"a directory as the bare name", {"config/"}, ""},
-      {"other extensions never count", {"config.YAML", "config.xml", "Config.yaml"}, ""},
+      {"other extensions never count",
+       {"config.YAML", "config.xml", "Config.yaml"},
+       ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -214,18 +227,33 @@ TEST(ReaderTest, NotFoundMessageQuotesNameAndDirectories) {
     std::string want;
   };
   const std::vector<Row> rows = {
-      {"no directory", "config", {}, R"(Config File "config" Not Found in "[]")"},
-      {"backslashes doubled", "C:\\cfg\\config", {},
+      {"no directory",
+       "config",
+       {},
+       R"(Config File "config" Not Found in "[]")"},
+      {"backslashes doubled",
+       "C:\\cfg\\config",
+       {},
        R"(Config File "C:\\cfg\\config" Not Found in "[]")"},
-      {"directories joined by blanks", "config", {"/nonexistent/a", "/nonexistent/b c"},
+      {"directories joined by blanks",
+       "config",
+       {"/nonexistent/a", "/nonexistent/b c"},
        R"(Config File "config" Not Found in "[/nonexistent/a /nonexistent/b c]")"},
-      {"quotes and controls", "a\"b\tc\nd\x01\x7f", {},
+      {"quotes and controls",
+       "a\"b\tc\nd\x01\x7f",
+       {},
        R"(Config File "a\"b\tc\nd\x01\x7f" Not Found in "[]")"},
-      {"printable non-ASCII stands", "配置-é", {},
+      {"printable non-ASCII stands",
+       "配置-é",
+       {},
        R"(Config File "配置-é" Not Found in "[]")"},
-      {"invalid bytes and invisible characters", "\xff\xc3(\xc2\xa0\xe2\x80\xa8\xef\xbb\xbf", {},
+      {"invalid bytes and invisible characters",
+       "\xff\xc3(\xc2\xa0\xe2\x80\xa8\xef\xbb\xbf",
+       {},
        R"(Config File "\xff\xc3(\u00a0\u2028\ufeff" Not Found in "[]")"},
-      {"overlong and surrogate forms are bytes", "\xc0\xaf\xed\xa0\x80", {},
+      {"overlong and surrogate forms are bytes",
+       "\xc0\xaf\xed\xa0\x80",
+       {},
        R"(Config File "\xc0\xaf\xed\xa0\x80" Not Found in "[]")"},
   };
   for (const Row& row : rows) {
@@ -250,28 +278,49 @@ TEST(ReaderTest, ReadFileChecksTheFormatAfterLocating) {
     std::string want;  // the error text, or the tree's keys when it loads
   };
   const std::vector<Row> rows = {
-      {"unsupported once a candidate exists", "xml", {{"config.json", "{}"}},
+      {"unsupported once a candidate exists",
+       "xml",
+       {{"config.json", "{}"}},
        R"(Unsupported Config Type "xml")"},
-      {"capitals are unsupported", "YAML", {{"config", "a: 1"}},
+      {"capitals are unsupported",
+       "YAML",
+       {{"config", "a: 1"}},
        R"(Unsupported Config Type "YAML")"},
-      {"not found comes first", "xml", {{"config.xml", "{}"}},
+      {"not found comes first",
+       "xml",
+       {{"config.xml", "{}"}},
        R"(Config File "config" Not Found in "[DIR]")"},
-      {"the format decides the parser, not the file", "yaml",
-       {{"config.json", "I18N: {SRC: a}\n"}, {"config.yaml", "x: 1\n"}}, "loaded"},
-      {"json text parsed as yaml", "json", {{"config.yaml", "i18n:\n  src: a\n"}},
-       "While parsing config: line 1, column 1: syntax error while parsing value - invalid "
+      {"the format decides the parser, not the file",
+       "yaml",
+       {{"config.json", "I18N: {SRC: a}\n"}, {"config.yaml", "x: 1\n"}},
+       "loaded"},
+      {"json text parsed as yaml",
+       "json",
+       {{"config.yaml", "i18n:\n  src: a\n"}},
+       "While parsing config: line 1, column 1: syntax error while parsing "
+       "value - invalid "
        "literal; last read: 'i'"},
-      {"a parser's failure", "toml", {{"config.toml", "a =\n"}},
-       "While parsing config: line 1, column 4: Error while parsing key-value pair: expected "
+      {"a parser's failure",
+       "toml",
+       {{"config.toml", "a =\n"}},
+       "While parsing config: line 1, column 4: Error while parsing key-value "
+       "pair: expected "
        "value, saw '\\n'"},
-      {"bytes of the input in a message are made valid UTF-8", "yaml",
+      {"bytes of the input in a message are made valid UTF-8",
+       "yaml",
        {{"config.yaml", std::string("\x00\xff\xfe\x01{[", 6)}},
-       "While parsing config: line 1, column 3: unknown escape character: \xEF\xBF\xBD"},
-      {"control characters in a message are escaped", "yaml",
+       "While parsing config: line 1, column 3: unknown escape character: "
+       "\xEF\xBF\xBD"},
+      {"control characters in a message are escaped",
+       "yaml",
        {{"config.yaml", std::string("a: b\0\x01", 6)}},
-       "While parsing config: line 1, column 7: unknown escape character: \\x01"},
-      {"an empty json file", "json", {{"config.json", ""}},
-       "While parsing config: line 1, column 1: syntax error while parsing value - unexpected "
+       "While parsing config: line 1, column 7: unknown escape character: "
+       "\\x01"},
+      {"an empty json file",
+       "json",
+       {{"config.json", ""}},
+       "While parsing config: line 1, column 1: syntax error while parsing "
+       "value - unexpected "
        "end of input; expected '[', '{', or a literal"},
   };
   for (const Row& row : rows) {
@@ -318,7 +367,8 @@ TEST(ReaderTest, ReadFileReportsAnUnreadableFile) {
   r.AddSearchDir(dir.path());
   auto read = r.ReadFile();
   ASSERT_FALSE(read.ok());
-  EXPECT_EQ(read.error().Text(), "open " + dir.path() + "/config.yaml: Permission denied");
+  EXPECT_EQ(read.error().Text(),
+            "open " + dir.path() + "/config.yaml: Permission denied");
 }
 
 // --- Key resolution ---
@@ -338,36 +388,69 @@ TEST(ReaderTest, KeyResolutionWithEnvironment) {
   };
   const std::vector<Row> rows = {
       {"file only", nested, {}, "map[i18n:map[dst:b src:a]]"},
-      {"whole path overrides", nested, {{"I18N.SRC", "x"}}, "map[i18n:map[dst:b src:x]]"},
-      {"empty variable is ignored", nested, {{"I18N.SRC", ""}}, "map[i18n:map[dst:b src:a]]"},
-      {"lower-case names are other variables", nested, {{"i18n.src", "x"}},
+      {"whole path overrides",
+       nested,
+       {{"I18N.SRC", "x"}},
+       "map[i18n:map[dst:b src:x]]"},
+      {"empty variable is ignored",
+       nested,
+       {{"I18N.SRC", ""}},
+       "map[i18n:map[dst:b src:a]]"},
+      {"lower-case names are other variables",
+       nested,
+       {{"i18n.src", "x"}},
        "map[i18n:map[dst:b src:a]]"},
       {"a set parent hides both", nested, {{"I18N", "1"}}, "map[]"},
-      {"the whole path wins over a parent", nested, {{"I18N", "1"}, {"I18N.DST", "y"}},
+      {"the whole path wins over a parent",
+       nested,
+       {{"I18N", "1"}, {"I18N.DST", "y"}},
        "map[i18n:map[dst:y]]"},
-      {"an empty parent hides nothing", nested, {{"I18N", ""}}, "map[i18n:map[dst:b src:a]]"},
-      {"no variable for a key the file lacks", R"({"i18n": {"dst": "b"}})",
-       {{"I18N.SRC", "x"}}, "map[i18n:map[dst:b]]"},
-      {"a variable replaces a null", R"({"i18n": {"src": null}})", {{"I18N.SRC", "x"}},
+      {"an empty parent hides nothing",
+       nested,
+       {{"I18N", ""}},
+       "map[i18n:map[dst:b src:a]]"},
+      {"no variable for a key the file lacks",
+       R"({"i18n": {"dst": "b"}})",
+       {{"I18N.SRC", "x"}},
+       "map[i18n:map[dst:b]]"},
+      {"a variable replaces a null",
+       R"({"i18n": {"src": null}})",
+       {{"I18N.SRC", "x"}},
        "map[i18n:map[src:x]]"},
-      {"a null is left out", R"({"i18n": {"src": null, "dst": "b"}})", {},
+      {"a null is left out",
+       R"({"i18n": {"src": null, "dst": "b"}})",
+       {},
        "map[i18n:map[dst:b]]"},
       {"an empty table adds no key", R"({"i18n": {}, "a": 1})", {}, "map[a:1]"},
-      {"a flat key serves as a path", R"({"i18n.src": "a"})", {}, "map[i18n:map[src:a]]"},
-      {"a flat key is overridden too", R"({"i18n.src": "a"})", {{"I18N.SRC", "x"}},
+      {"a flat key serves as a path",
+       R"({"i18n.src": "a"})",
+       {},
+       "map[i18n:map[src:a]]"},
+      {"a flat key is overridden too",
+       R"({"i18n.src": "a"})",
+       {{"I18N.SRC", "x"}},
        "map[i18n:map[src:x]]"},
-      {"the longest literal key wins", R"({"i18n.src": "flat", "i18n": {"src": "nested"}})",
-       {}, "map[i18n:map[src:flat]]"},
-      {"lists are leaves", R"({"i18n": {"src": ["a", {"K": 1}]}})", {},
+      {"the longest literal key wins",
+       R"({"i18n.src": "flat", "i18n": {"src": "nested"}})",
+       {},
+       "map[i18n:map[src:flat]]"},
+      {"lists are leaves",
+       R"({"i18n": {"src": ["a", {"K": 1}]}})",
+       {},
        "map[i18n:map[src:[a map[k:1]]]]"},
       {"deeper keys", R"({"a": {"b": {"c": 1}}})", {{"A", "1"}}, "map[]"},
-      {"a middle parent hides", R"({"a": {"b": {"c": 1}}, "d": 2})", {{"A.B", "1"}},
+      {"a middle parent hides",
+       R"({"a": {"b": {"c": 1}}, "d": 2})",
+       {{"A.B", "1"}},
        "map[d:2]"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Env env = {{"I18N", std::nullopt}, {"I18N.SRC", std::nullopt}, {"I18N.DST", std::nullopt},
-               {"A", std::nullopt},    {"A.B", std::nullopt}};
+    Env env = {{"I18N", std::nullopt},
+               {"I18N.SRC", std::nullopt},
+               {"I18N.DST", std::nullopt},
+               {"A", std::nullopt},
+               {"A.B", std::nullopt}};
     for (const auto& [k, v] : row.env) {
       env[k] = v;
     }
@@ -378,7 +461,8 @@ TEST(ReaderTest, KeyResolutionWithEnvironment) {
 
 TEST(ReaderTest, KeyResolutionIgnoresTheEnvironmentUnlessSwitchedOn) {
   ScopedEnv env({{"I18N.SRC", "x"}, {"I18N", "1"}});
-  EXPECT_EQ(resolved(R"({"i18n": {"src": "a"}})", false), "map[i18n:map[src:a]]");
+  EXPECT_EQ(resolved(R"({"i18n": {"src": "a"}})", false),
+            "map[i18n:map[src:a]]");
 }
 
 // --- Decoding ---
@@ -391,7 +475,8 @@ struct Record {
 };
 
 std::vector<Field> fieldsOf(Record& r) {
-  return {{"I18n", nullptr, {{"Src", &r.I18n.Src, {}}, {"Dst", &r.I18n.Dst, {}}}}};
+  return {
+      {"I18n", nullptr, {{"Src", &r.I18n.Src, {}}, {"Dst", &r.I18n.Dst, {}}}}};
 }
 
 TEST(ReaderTest, DecodingConvertsScalarsToText) {
@@ -418,7 +503,8 @@ TEST(ReaderTest, DecodingConvertsScalarsToText) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Record rec;
-    auto r = DecodeTree(tree(R"({"i18n": {"src": )" + row.value + "}}"), false, fieldsOf(rec));
+    auto r = DecodeTree(tree(R"({"i18n": {"src": )" + row.value + "}}"), false,
+                        fieldsOf(rec));
     ASSERT_TRUE(r.ok()) << r.error().Text();
     EXPECT_EQ(rec.I18n.Src, row.want);
   }
@@ -455,11 +541,13 @@ TEST(ReaderTest, PlainTextOfValues) {
   EXPECT_EQ(PlainText(Value::Float(1e-5)), "1e-05");
   EXPECT_EQ(PlainText(Value::Float(0.0001)), "0.0001");
   EXPECT_EQ(PlainText(Value::Float(-1.25e100)), "-1.25e+100");
-  EXPECT_EQ(PlainText(Value::MakeList({Value::String("a"), Value::Int(1), Value::Bool(true),
-                                       Value::MakeList(), Value()})),
+  EXPECT_EQ(PlainText(Value::MakeList({Value::String("a"), Value::Int(1),
+                                       Value::Bool(true), Value::MakeList(),
+                                       Value()})),
             "[a 1 true [] <nil>]");
-  EXPECT_EQ(PlainText(Value::MakeTable({{"k", Value::String("v")},
-                                        {"a", Value::MakeList({Value::Float(1.5)})}})),
+  EXPECT_EQ(PlainText(Value::MakeTable(
+                {{"k", Value::String("v")},
+                 {"a", Value::MakeList({Value::Float(1.5)})}})),
             "map[a:[1.5] k:v]");
 }
 
@@ -471,19 +559,24 @@ TEST(ReaderTest, DecodingCollectsEveryFailure) {
   };
   const std::vector<Row> rows = {
       {"both fields", R"({"i18n": {"src": "a", "dst": "b"}})", "Src=a,Dst=b"},
-      {"keys without fields are ignored", R"({"i18n": {"src": "a", "x": [1]}, "y": {}})",
-       "Src=a,Dst=keep"},
+      {"keys without fields are ignored",
+       R"({"i18n": {"src": "a", "x": [1]}, "y": {}})", "Src=a,Dst=keep"},
       {"no i18n keeps the fields", R"({"other": 1})", "Src=keep,Dst=keep"},
-      {"an empty i18n keeps the fields", R"({"i18n": {}})", "Src=keep,Dst=keep"},
+      {"an empty i18n keeps the fields", R"({"i18n": {}})",
+       "Src=keep,Dst=keep"},
       {"a list", R"({"i18n": {"src": ["a", "b"], "dst": "d"}})",
-       "1 error(s) decoding:\n\n* 'I18n.Src' expected type 'string', got unconvertible type "
+       "1 error(s) decoding:\n\n* 'I18n.Src' expected type 'string', got "
+       "unconvertible type "
        "'slice', value: '[a b]'"},
       {"two lists, sorted", R"({"i18n": {"src": ["a"], "dst": [1, 2.5]}})",
        "2 error(s) decoding:\n\n"
-       "* 'I18n.Dst' expected type 'string', got unconvertible type 'slice', value: '[1 2.5]'\n"
-       "* 'I18n.Src' expected type 'string', got unconvertible type 'slice', value: '[a]'"},
+       "* 'I18n.Dst' expected type 'string', got unconvertible type 'slice', "
+       "value: '[1 2.5]'\n"
+       "* 'I18n.Src' expected type 'string', got unconvertible type 'slice', "
+       "value: '[a]'"},
       {"a table", R"({"i18n": {"src": {"K": "v", "a": null}}})",
-       "1 error(s) decoding:\n\n* 'I18n.Src' expected type 'string', got unconvertible type "
+       "1 error(s) decoding:\n\n* 'I18n.Src' expected type 'string', got "
+       "unconvertible type "
        "'map', value: 'map[k:v]'"},
       {"i18n as text", R"({"i18n": "x"})",
        "1 error(s) decoding:\n\n* 'I18n' expected a map, got 'string'"},
@@ -497,7 +590,8 @@ TEST(ReaderTest, DecodingCollectsEveryFailure) {
     Record rec;
     rec.I18n.Src = rec.I18n.Dst = "keep";
     auto r = DecodeTree(tree(row.json), false, fieldsOf(rec));
-    EXPECT_EQ(r.ok() ? "Src=" + rec.I18n.Src + ",Dst=" + rec.I18n.Dst : r.error().Text(),
+    EXPECT_EQ(r.ok() ? "Src=" + rec.I18n.Src + ",Dst=" + rec.I18n.Dst
+                     : r.error().Text(),
               row.want);
   }
 }
@@ -505,18 +599,23 @@ TEST(ReaderTest, DecodingCollectsEveryFailure) {
 // Keys match field names exactly first, then without regard to case.
 TEST(ReaderTest, DecodingPrefersTheExactFieldName) {
   Table t;
-  t["I18n"] = Value::MakeTable({{"Src", Value::String("exact")}, {"src", Value::String("fold")}});
+  t["I18n"] = Value::MakeTable(
+      {{"Src", Value::String("exact")}, {"src", Value::String("fold")}});
   Record rec;
   ASSERT_TRUE(DecodeTree(t, false, fieldsOf(rec)).ok());
   EXPECT_EQ(rec.I18n.Src, "exact");
 
   Record folded;
-  ASSERT_TRUE(DecodeTree(tree(R"({"I18N": {"SRC": "a"}})"), false, fieldsOf(folded)).ok());
+  ASSERT_TRUE(
+      DecodeTree(tree(R"({"I18N": {"SRC": "a"}})"), false, fieldsOf(folded))
+          .ok());
   EXPECT_EQ(folded.I18n.Src, "a");
 }
 
 TEST(ReaderTest, DecodeUsesTheEnvironmentWhenSwitchedOn) {
-  ScopedEnv env({{"I18N.SRC", "from-env"}, {"I18N", std::nullopt}, {"I18N.DST", std::nullopt}});
+  ScopedEnv env({{"I18N.SRC", "from-env"},
+                 {"I18N", std::nullopt},
+                 {"I18N.DST", std::nullopt}});
   TempDir dir;
   dir.Write("config.yaml", "i18n:\n  src: a\n  dst: b\n");
   Reader r;
