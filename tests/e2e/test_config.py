@@ -238,3 +238,25 @@ def test_file_that_cannot_be_opened(run, configs):
         )
     finally:
         sock.close()
+
+
+def test_directory_without_working_directory(tavrin_bin, tmp_path):
+    # A working directory that no longer exists: nothing relative can be made
+    # absolute, the reader says so on stdout and searches the empty path.
+    import subprocess
+
+    gone = tmp_path / "gone"
+    gone.mkdir()
+    res = subprocess.run(
+        ["/bin/sh", "-c", 'cd "$1" && rmdir "$1" && exec "$2" --conf=./configs/config.yaml',
+         "sh", str(gone), tavrin_bin],
+        env={"PATH": "/usr/bin:/bin", "HOME": str(tmp_path), "TZ": "UTC", **CLEAN},
+        capture_output=True,
+        timeout=60,
+    )
+    out = res.stdout.decode()
+    assert re.fullmatch(
+        "ERROR " + STAMP + r"could not discover absolute path: getwd \.: No such file or directory\n",
+        out,
+    ), out
+    assert_fatal(res, 'Fatal error config file:  Config File "config" Not Found in "[]"')
