@@ -800,6 +800,43 @@ bool FoldEquals(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool BelowOne(std::string_view literal) {
+  // The decimal exponent of the first significant digit: digits before the
+  // point count up, leading zeros after it count down, then the exponent.
+  long long magnitude = 0;
+  bool seen_digit = false;
+  bool after_point = false;
+  std::size_t i = literal.empty() || literal[0] != '-' ? 0 : 1;
+  for (; i < literal.size() && literal[i] != 'e' && literal[i] != 'E'; ++i) {
+    const char c = literal[i];
+    if (c == '.') {
+      after_point = true;
+    } else if (!seen_digit && c == '0') {
+      magnitude -= after_point ? 1 : 0;
+    } else if (!seen_digit) {
+      seen_digit = true;
+    } else if (!after_point) {
+      ++magnitude;
+    }
+  }
+  if (!seen_digit) {
+    return true;  // zero
+  }
+  if (i < literal.size()) {
+    long long exponent = 0;
+    const char* end = literal.data() + literal.size();
+    const char* start = literal.data() + i + 1;
+    if (start < end && *start == '+') {
+      ++start;
+    }
+    if (std::from_chars(start, end, exponent).ec == std::errc::result_out_of_range) {
+      return *start == '-';
+    }
+    magnitude += exponent;
+  }
+  return magnitude < 0;
+}
+
 void DecodeGeneric(const Node& node, Value& out, DecodeState& state) {
   switch (node.kind) {
     case Node::Kind::kNull:
@@ -812,7 +849,9 @@ void DecodeGeneric(const Node& node, Value& out, DecodeState& state) {
       double n = 0;
       const char* end = node.text.data() + node.text.size();
       const auto [ptr, ec] = std::from_chars(node.text.data(), end, n);
-      if (ec != std::errc() || ptr != end) {
+      if (ec == std::errc::result_out_of_range && ptr == end && BelowOne(node.text)) {
+        n = node.text[0] == '-' ? -0.0 : 0.0;
+      } else if (ec != std::errc() || ptr != end) {
         state.TypeError("number " + node.text, "float64");
         return;
       }

@@ -558,8 +558,21 @@ TEST(Unmarshal, TypeMismatchReportsTheFirstAndDecodesTheRest) {
   unsigned u = 7;
   EXPECT_FALSE(json::Unmarshal("-1", &u));
   EXPECT_EQ(u, 7u);
-  double d = 0;
+  double d = 1;
   EXPECT_FALSE(json::Unmarshal("1e400", &d));
+  EXPECT_FALSE(json::Unmarshal("-1234.5e306", &d));
+  EXPECT_EQ(d, 1);
+  // Too small reads as zero, as the nearest value.
+  for (const char* tiny : {"1e-400", "0.0000000000000000000000000000000000000000000001e-300",
+                           "-123e-999999999999999999999"}) {
+    d = 1;
+    EXPECT_TRUE(json::Unmarshal(tiny, &d)) << tiny;
+    EXPECT_EQ(d, 0) << tiny;
+  }
+  float f = 1;
+  EXPECT_FALSE(json::Unmarshal("1e39", &f));
+  EXPECT_TRUE(json::Unmarshal("1e-50", &f));
+  EXPECT_EQ(f, 0);
   EXPECT_FALSE(json::Unmarshal("1", static_cast<Cased*>(nullptr)));
   EXPECT_FALSE(json::Unmarshal("1", nullptr));
 }

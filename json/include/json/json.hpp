@@ -479,6 +479,9 @@ struct DecodeState {
 
 void DecodeGeneric(const Node& node, Value& out, DecodeState& state);
 bool FoldEquals(std::string_view a, std::string_view b);
+// Whether a well-formed number literal lies below 1 in magnitude; a literal
+// too small for its type reads as zero, one too large is an error.
+bool BelowOne(std::string_view literal);
 
 template <typename T>
 inline constexpr bool kAlwaysFalse = false;
@@ -702,6 +705,12 @@ bool parseNumber(const std::string& literal, T& out) {
   }
   const char* end = literal.data() + literal.size();
   const auto [ptr, ec] = std::from_chars(literal.data(), end, out);
+  if constexpr (std::floating_point<T>) {
+    if (ec == std::errc::result_out_of_range && ptr == end && BelowOne(literal)) {
+      out = literal[0] == '-' ? -T(0) : T(0);
+      return true;
+    }
+  }
   return ec == std::errc() && ptr == end;
 }
 
