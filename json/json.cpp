@@ -152,24 +152,7 @@ std::string quoteChar(char ch) {
   return std::string("'\\x") + kHex[c >> 4] + kHex[c & 0xF] + "'";
 }
 
-// A place in the input, for error messages.
-struct Position {
-  std::size_t offset = 0;
-  std::size_t line = 1;
-  std::size_t column = 1;
-
-  void Advance(std::string_view text) {
-    for (const char c : text) {
-      ++offset;
-      if (c == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-  }
-};
+using detail::Position;
 
 // A strict recursive-descent parser of one JSON value (RFC 8259), nesting
 // limited to kMaxDepth. Decoded strings have bad UTF-8 and lone surrogate
@@ -576,6 +559,57 @@ const Value* Value::Find(std::string_view key) const {
 
 namespace detail {
 
+void Position::Advance(std::string_view text) {
+  for (const char c : text) {
+    ++offset;
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+}
+
+void ValueEnd::Scan(std::string_view buffer) {
+  const auto finish = [this](std::size_t at) {
+    found = true;
+    end = at;
+  };
+  for (; next < buffer.size() && !found; ++next) {
+    const char c = buffer[next];
+    if (in_string) {
+      if (escape) {
+        escape = false;
+      } else if (c == '\\') {
+        escape = true;
+      } else if (c == '"') {
+        in_string = false;
+        if (depth == 0) {
+          finish(next + 1);
+        }
+      }
+    } else if (scalar) {
+      if (isSpace(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' ||
+          c == ':' || c == '"') {
+        finish(next);
+        return;  // the delimiter belongs to what follows
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      if (--depth <= 0) {
+        finish(next + 1);
+      }
+    } else if (!started) {
+      scalar = true;
+    }
+    started = true;
+  }
+}
+
 void Writer::Int(long long n) {
   char buf[32];
   out_.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
@@ -945,22 +979,22 @@ Decoder::Decoder(const detail::Settings& settings, Source source)
 
 Result<void> Decoder::fill() {
   // Drop what earlier values used, keeping their place for error positions.
+  dropped_.Advance(std::string_view(buffer_).substr(0, pos_));
   buffer_.erase(0, pos_);
-  consumed_ += pos_;
+  value_end_.next -= pos_;
   pos_ = 0;
-  // Read at least as much as is unread, so that reparsing a long value as its
-  // bytes arrive stays linear in its length.
-  const std::size_t have = buffer_.size();
-  const std::size_t want = std::max<std::size_t>(4096, have);
-  buffer_.resize(have + want);
-  Result<std::size_t> n = source_.Read(std::span<char>(buffer_.data() + have, want));
-  buffer_.resize(have + (n ? std::min(n.value(), want) : 0));
+
+  // Read into a chunk of its own: growing buffer_ by a whole chunk per read
+  // would cost a chunk's worth of work even for one-byte reads.
+  char chunk[4096];
+  Result<std::size_t> n = source_.Read(std::span<char>(chunk));
   if (!n) {
     return n.error();
   }
   if (n.value() == 0) {
     eof_ = true;
   }
+  buffer_.append(chunk, std::min(n.value(), sizeof chunk));
   return {};
 }
 
@@ -969,22 +1003,29 @@ Result<void> Decoder::Decode(TargetRef target) {
     return *failed_;
   }
   while (true) {
-    while (pos_ < buffer_.size() && isSpace(buffer_[pos_])) {
-      ++pos_;
+    if (!value_end_.started) {
+      while (pos_ < buffer_.size() && isSpace(buffer_[pos_])) {
+        ++pos_;
+      }
+      value_end_.next = pos_;
     }
     if (pos_ < buffer_.size()) {
-      Node node;
-      Parser p(std::string_view(buffer_).substr(pos_), eof_);
-      if (p.Parse(node, 0)) {
+      value_end_.Scan(buffer_);
+      if (value_end_.found || eof_) {
+        const std::size_t end = value_end_.found ? value_end_.end : buffer_.size();
+        Parser p(std::string_view(buffer_).substr(pos_, end - pos_), /*final=*/true);
+        Node node;
+        if (!p.Parse(node, 0)) {
+          Position base = dropped_;
+          base.Advance(std::string_view(buffer_).substr(0, pos_));
+          failed_ = p.SyntaxError(base);
+          return *failed_;
+        }
+        // Bytes the scan took for part of a number ("1x") are left for the
+        // next call, which reports them.
         pos_ += p.pos();
+        value_end_ = {};
         return target.Decode(node, settings_);
-      }
-      if (!p.incomplete()) {
-        Position base;
-        base.Advance(std::string_view(buffer_).substr(0, pos_));
-        Error e = p.SyntaxError(base);
-        failed_.emplace(e.kind(), e.Text(), consumed_ + e.offset());
-        return *failed_;
       }
     } else if (eof_) {
       return Error(ErrorKind::kEndOfInput, "json: end of input");

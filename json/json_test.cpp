@@ -695,6 +695,32 @@ TEST(Decoder, ErrorsAreFinal) {
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().kind(), json::ErrorKind::kSyntax);
 
+  // Positions count the whole input, not what the decoder still holds.
+  std::string text = "1\n2\n[,]";
+  std::size_t at = 0;
+  json::Decoder bytewise = json::NewDecoder(json::Source([&](std::span<char> buf) {
+    const std::size_t n = at < text.size() ? 1 : 0;
+    std::copy_n(text.data() + at, n, buf.data());
+    at += n;
+    return json::Result<std::size_t>(n);
+  }));
+  ASSERT_TRUE(bytewise.Decode(&n));
+  ASSERT_TRUE(bytewise.Decode(&n));
+  EXPECT_EQ(n, 2);
+  r = bytewise.Decode(&v);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().Text(), "json: line 3, column 2: invalid character ',' looking for beginning of value");
+  EXPECT_EQ(r.error().offset(), 5u);
+
+  // A number runs to a delimiter; what follows it is the next value's error.
+  std::istringstream glued("12x");
+  json::Decoder d3 = json::NewDecoder(glued);
+  ASSERT_TRUE(d3.Decode(&n));
+  EXPECT_EQ(n, 12);
+  r = d3.Decode(&v);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().Text(), "json: line 1, column 3: invalid character 'x' looking for beginning of value");
+
   // A read failure is reported with the source's error.
   json::Decoder failing = json::NewDecoder(json::Source([](std::span<char>) -> json::Result<std::size_t> {
     return json::Error(json::ErrorKind::kIO, "read x: Input/output error");

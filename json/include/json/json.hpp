@@ -306,6 +306,35 @@ inline constexpr int kMaxDepth = 1000;
 
 // --- Decoder and Encoder ---
 
+namespace detail {
+
+// A place in the input, for error messages.
+struct Position {
+  std::size_t offset = 0;
+  std::size_t line = 1;
+  std::size_t column = 1;  // in bytes
+
+  void Advance(std::string_view text);
+};
+
+// Finds where one JSON value ends in bytes that arrive piece by piece,
+// without checking them, so that a Decoder parses each value once however
+// small its reads are. The parser judges the bytes afterwards.
+struct ValueEnd {
+  std::size_t next = 0;  // the next byte to look at
+  std::int64_t depth = 0;
+  bool started = false;
+  bool in_string = false;
+  bool escape = false;
+  bool scalar = false;  // a number or literal, which only a delimiter ends
+  bool found = false;
+  std::size_t end = 0;  // one past the value, once found
+
+  void Scan(std::string_view buffer);
+};
+
+}  // namespace detail
+
 // Reads successive JSON values from a source; made by NewDecoder. Serves one
 // thread at a time.
 class Decoder {
@@ -323,8 +352,9 @@ class Decoder {
   detail::Settings settings_;
   Source source_;
   std::string buffer_;
-  std::size_t pos_ = 0;      // start of the unread part of buffer_
-  std::size_t consumed_ = 0; // bytes dropped from buffer_'s front, for offsets
+  std::size_t pos_ = 0;       // start of the unread part of buffer_
+  detail::Position dropped_;  // where buffer_ starts in the whole input
+  detail::ValueEnd value_end_;
   bool eof_ = false;
   std::optional<Error> failed_;
 };
