@@ -17,7 +17,9 @@
 //   std::optional, unique_ptr,    the value, or null when there is none
 //     shared_ptr, T* (encode only)
 //   vector, deque, list, array    arrays
-//   map, unordered_map            objects; keys are text or integers
+//   map, unordered_map            objects; keys are text or integers, written
+//                                 in byte order and escaped like text values
+//                                 (field names only escape " \ and controls)
 //   a record with json::Fields<T> objects, one member per field (below)
 //   json::Value                   any JSON value
 //   json::RawMessage              ready-made JSON text, kept as written
@@ -160,8 +162,9 @@ class Value {
   Value() = default;
   Value(std::nullptr_t) {}                           // NOLINT
   Value(bool b) : data_(b) {}                        // NOLINT
-  Value(int n) : data_(static_cast<double>(n)) {}    // NOLINT
-  Value(double n) : data_(n) {}                      // NOLINT
+  template <typename N>
+    requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
+  Value(N n) : data_(static_cast<double>(n)) {}      // NOLINT
   Value(std::string s) : data_(std::move(s)) {}      // NOLINT
   Value(const char* s) : data_(std::string(s)) {}    // NOLINT
   Value(Array a) : data_(std::move(a)) {}            // NOLINT
