@@ -42,14 +42,18 @@ struct json::Fields<Section> {
 template <>
 struct json::Fields<Record> {
   static constexpr std::tuple list{
-      json::Field("I18n", &Record::I18n), json::Field("Count", &Record::Count),
-      json::Field("Small", &Record::Small), json::Field("Values", &Record::Values),
-      json::Field("Flags", &Record::Flags), json::Field("Raw", &Record::Raw),
+      json::Field("I18n", &Record::I18n),
+      json::Field("Count", &Record::Count),
+      json::Field("Small", &Record::Small),
+      json::Field("Values", &Record::Values),
+      json::Field("Flags", &Record::Flags),
+      json::Field("Raw", &Record::Raw),
       json::Field("Any", &Record::Any),
   };
 };
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   Record record;
@@ -62,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   json::Value value;
   if (json::Unmarshal(text, &value)) {
     for (const std::string_view indent : {"", "  "}) {
-      json::Result<std::string> encoded = json::MarshalIndent(value, "", indent);
+      json::Result<std::string> encoded =
+          json::MarshalIndent(value, "", indent);
       if (!encoded) {
         __builtin_trap();
       }
@@ -77,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t at = 0;
   json::Decoder decoder = json::NewDecoder(
       json::Source([&](std::span<char> buf) -> json::Result<std::size_t> {
-        const std::size_t n = std::min({buf.size(), text.size() - at, std::size_t{7}});
+        const std::size_t n =
+            std::min({buf.size(), text.size() - at, std::size_t{7}});
         std::copy_n(text.data() + at, n, buf.data());
         at += n;
         return n;

@@ -11,7 +11,9 @@ namespace {
 using detail::Node;
 using detail::Settings;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Length of the well-formed UTF-8 sequence at s[i], or 0 when the byte there
 // does not begin one (stray continuation bytes, overlong forms, surrogates,
@@ -114,7 +116,8 @@ void appendText(std::string& out, std::string_view s, bool html) {
       start = ++i;
       continue;
     }
-    if (n == 3 && c == 0xE2 && s[i + 1] == '\x80' && (s[i + 2] == '\xA8' || s[i + 2] == '\xA9')) {
+    if (n == 3 && c == 0xE2 && s[i + 1] == '\x80' &&
+        (s[i + 2] == '\xA8' || s[i + 2] == '\xA9')) {
       out.append(s, start, i - start);
       out += s[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
       start = i + 3;
@@ -188,7 +191,8 @@ class Parser {
       out.kind = Node::Kind::kNumber;
       ok = number(out.text);
     } else {
-      return fail("invalid character " + quoteChar(c) + " looking for beginning of value");
+      return fail("invalid character " + quoteChar(c) +
+                  " looking for beginning of value");
     }
     out.raw = in_.substr(begin, pos_ - begin);
     return ok;
@@ -223,7 +227,9 @@ class Parser {
     return fail("unexpected end of JSON input");
   }
   bool atEnd() const { return pos_ == in_.size(); }
-  bool isDigit() const { return !atEnd() && in_[pos_] >= '0' && in_[pos_] <= '9'; }
+  bool isDigit() const {
+    return !atEnd() && in_[pos_] >= '0' && in_[pos_] <= '9';
+  }
 
   bool object(Node& out, int depth) {
     if (depth >= detail::kMaxDepth) {
@@ -257,7 +263,8 @@ class Parser {
         return eof();
       }
       if (in_[pos_] != ':') {
-        return fail("invalid character " + quoteChar(in_[pos_]) + " after object key");
+        return fail("invalid character " + quoteChar(in_[pos_]) +
+                    " after object key");
       }
       ++pos_;
       if (!Parse(out.items.emplace_back(), depth + 1)) {
@@ -306,7 +313,8 @@ class Parser {
         return true;
       }
       if (in_[pos_] != ',') {
-        return fail("invalid character " + quoteChar(in_[pos_]) + " after array element");
+        return fail("invalid character " + quoteChar(in_[pos_]) +
+                    " after array element");
       }
       ++pos_;
     }
@@ -350,7 +358,8 @@ class Parser {
         return true;
       }
       if (c < 0x20) {
-        return fail("invalid character " + quoteChar(in_[pos_]) + " in string literal");
+        return fail("invalid character " + quoteChar(in_[pos_]) +
+                    " in string literal");
       }
       if (c >= 0x80) {
         const std::size_t n = utf8Length(in_, pos_);
@@ -422,7 +431,8 @@ class Parser {
         }
         default:
           --pos_;
-          return fail("invalid character " + quoteChar(e) + " in string escape code");
+          return fail("invalid character " + quoteChar(e) +
+                      " in string escape code");
       }
     }
   }
@@ -442,7 +452,8 @@ class Parser {
         ++pos_;
       }
     } else {
-      return fail("invalid character " + quoteChar(in_[pos_]) + " in numeric literal");
+      return fail("invalid character " + quoteChar(in_[pos_]) +
+                  " in numeric literal");
     }
     if (!atEnd() && in_[pos_] == '.') {
       ++pos_;
@@ -486,8 +497,9 @@ class Parser {
         return eof();
       }
       if (in_[pos_] != want) {
-        return fail("invalid character " + quoteChar(in_[pos_]) + " in literal " +
-                    std::string(word) + " (expecting " + quoteChar(want) + ")");
+        return fail("invalid character " + quoteChar(in_[pos_]) +
+                    " in literal " + std::string(word) + " (expecting " +
+                    quoteChar(want) + ")");
       }
       ++pos_;
     }
@@ -507,7 +519,8 @@ Result<std::string> marshal(const Settings& settings, const ValueRef& value) {
   return std::move(w).Finish();
 }
 
-Result<void> unmarshal(const Settings& settings, std::string_view data, TargetRef target) {
+Result<void> unmarshal(const Settings& settings, std::string_view data,
+                       TargetRef target) {
   Node root;
   Parser p(data, /*final=*/true);
   if (!p.Parse(root, 0)) {
@@ -527,7 +540,8 @@ Result<void> unmarshal(const Settings& settings, std::string_view data, TargetRe
 }
 
 Result<std::string> marshalIndent(Settings settings, const ValueRef& value,
-                                  std::string_view prefix, std::string_view indent) {
+                                  std::string_view prefix,
+                                  std::string_view indent) {
   if (!prefix.empty()) {
     throw std::logic_error("prefix is not supported");
   }
@@ -590,8 +604,8 @@ void ValueEnd::Scan(std::string_view buffer) {
         }
       }
     } else if (scalar) {
-      if (isSpace(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' ||
-          c == ':' || c == '"') {
+      if (isSpace(c) || c == '{' || c == '}' || c == '[' || c == ']' ||
+          c == ',' || c == ':' || c == '"') {
         finish(next);
         return;  // the delimiter belongs to what follows
       }
@@ -623,26 +637,32 @@ void Writer::Uint(unsigned long long n) {
 void Writer::Float(double n, int bits) {
   if (!std::isfinite(n)) {
     Fail(ErrorKind::kUnsupported,
-         std::string("json: unsupported value: ") +
-             (std::isnan(n) ? "NaN" : n > 0 ? "+Inf" : "-Inf"));
+         std::string("json: unsupported value: ") + (std::isnan(n) ? "NaN"
+                                                     : n > 0       ? "+Inf"
+                                                                   : "-Inf"));
     Null();
     return;
   }
   // Plain decimals for everyday magnitudes, exponent form for the others;
   // both the shortest text that reads back as the same value.
   const double a = std::fabs(n);
-  const bool exponent = a != 0 && (bits == 32 ? (static_cast<float>(a) < 1e-6f ||
-                                                 static_cast<float>(a) >= 1e21f)
-                                              : (a < 1e-6 || a >= 1e21));
-  const auto format = exponent ? std::chars_format::scientific : std::chars_format::fixed;
+  const bool exponent =
+      a != 0 && (bits == 32 ? (static_cast<float>(a) < 1e-6f ||
+                               static_cast<float>(a) >= 1e21f)
+                            : (a < 1e-6 || a >= 1e21));
+  const auto format =
+      exponent ? std::chars_format::scientific : std::chars_format::fixed;
   char buf[400];
-  const char* end = bits == 32
-                        ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(n), format).ptr
-                        : std::to_chars(buf, buf + sizeof buf, n, format).ptr;
+  const char* end =
+      bits == 32
+          ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(n), format)
+                .ptr
+          : std::to_chars(buf, buf + sizeof buf, n, format).ptr;
   std::string_view text(buf, static_cast<std::size_t>(end - buf));
   // "1e-07" reads better as "1e-7".
   if (const std::size_t e = text.find('e');
-      exponent && e != std::string_view::npos && text.size() - e == 4 && text[e + 2] == '0') {
+      exponent && e != std::string_view::npos && text.size() - e == 4 &&
+      text[e + 2] == '0') {
     out_.append(text.substr(0, e + 2));
     out_ += text[e + 3];
     return;
@@ -650,7 +670,9 @@ void Writer::Float(double n, int bits) {
   out_.append(text);
 }
 
-void Writer::String(std::string_view text) { appendText(out_, text, settings_.escape_html); }
+void Writer::String(std::string_view text) {
+  appendText(out_, text, settings_.escape_html);
+}
 
 void Writer::Raw(std::string_view json) {
   if (settings_.validate_raw_json) {
@@ -699,8 +721,9 @@ void Writer::Generic(const Value& value) {
         members.push_back(&m);
       }
       if (settings_.sort_map_keys) {
-        std::stable_sort(members.begin(), members.end(),
-                         [](const auto* a, const auto* b) { return a->first < b->first; });
+        std::stable_sort(
+            members.begin(), members.end(),
+            [](const auto* a, const auto* b) { return a->first < b->first; });
       }
       if (!BeginObject()) {
         return;
@@ -715,11 +738,21 @@ void Writer::Generic(const Value& value) {
   }
 }
 
-bool Writer::BeginObject() { return open('{'); }
-bool Writer::BeginArray() { return open('['); }
-void Writer::EndObject() { close('}'); }
-void Writer::EndArray() { close(']'); }
-void Writer::Element() { member(); }
+bool Writer::BeginObject() {
+  return open('{');
+}
+bool Writer::BeginArray() {
+  return open('[');
+}
+void Writer::EndObject() {
+  close('}');
+}
+void Writer::EndArray() {
+  close(']');
+}
+void Writer::Element() {
+  member();
+}
 
 void Writer::Key(std::string_view name) {
   member();
@@ -739,8 +772,9 @@ bool Writer::open(char bracket) {
   }
   // Deep nesting here is almost always a pointer cycle.
   if (empty_.size() >= static_cast<std::size_t>(kMaxDepth)) {
-    Fail(ErrorKind::kUnsupported, "json: unsupported value: nesting deeper than " +
-                                      std::to_string(kMaxDepth) + " levels");
+    Fail(ErrorKind::kUnsupported,
+         "json: unsupported value: nesting deeper than " +
+             std::to_string(kMaxDepth) + " levels");
     return false;
   }
   out_ += bracket;
@@ -817,8 +851,9 @@ void DecodeState::TypeError(std::string_view what, std::string_view type) {
       where += (i > 0 ? "." : "") + std::string(path[i]);
     }
   }
-  error.emplace(ErrorKind::kType, "json: cannot unmarshal " + std::string(what) + " into " +
-                                      where + " of type " + std::string(type));
+  error.emplace(ErrorKind::kType, "json: cannot unmarshal " +
+                                      std::string(what) + " into " + where +
+                                      " of type " + std::string(type));
 }
 
 bool FoldEquals(std::string_view a, std::string_view b) {
@@ -826,7 +861,9 @@ bool FoldEquals(std::string_view a, std::string_view b) {
     return false;
   }
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    const auto lower = [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    };
     if (lower(a[i]) != lower(b[i])) {
       return false;
     }
@@ -863,7 +900,8 @@ bool BelowOne(std::string_view literal) {
     if (start < end && *start == '+') {
       ++start;
     }
-    if (std::from_chars(start, end, exponent).ec == std::errc::result_out_of_range) {
+    if (std::from_chars(start, end, exponent).ec ==
+        std::errc::result_out_of_range) {
       return *start == '-';
     }
     magnitude += exponent;
@@ -883,7 +921,8 @@ void DecodeGeneric(const Node& node, Value& out, DecodeState& state) {
       double n = 0;
       const char* end = node.text.data() + node.text.size();
       const auto [ptr, ec] = std::from_chars(node.text.data(), end, n);
-      if (ec == std::errc::result_out_of_range && ptr == end && BelowOne(node.text)) {
+      if (ec == std::errc::result_out_of_range && ptr == end &&
+          BelowOne(node.text)) {
         n = node.text[0] == '-' ? -0.0 : 0.0;
       } else if (ec != std::errc() || ptr != end) {
         state.TypeError("number " + node.text, "float64");
@@ -907,15 +946,19 @@ void DecodeGeneric(const Node& node, Value& out, DecodeState& state) {
       Value::Object members;
       members.reserve(node.items.size());
       for (std::size_t i = 0; i < node.items.size(); ++i) {
-        DecodeGeneric(node.items[i], members.emplace_back(node.keys[i], Value()).second, state);
+        DecodeGeneric(node.items[i],
+                      members.emplace_back(node.keys[i], Value()).second,
+                      state);
       }
       // One member per key, the last one in the input winning, as a map has.
-      std::stable_sort(members.begin(), members.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::stable_sort(
+          members.begin(), members.end(),
+          [](const auto& a, const auto& b) { return a.first < b.first; });
       Value::Object unique;
       unique.reserve(members.size());
       for (std::size_t i = 0; i < members.size(); ++i) {
-        if (i + 1 < members.size() && members[i + 1].first == members[i].first) {
+        if (i + 1 < members.size() &&
+            members[i + 1].first == members[i].first) {
           continue;
         }
         unique.push_back(std::move(members[i]));
@@ -928,7 +971,8 @@ void DecodeGeneric(const Node& node, Value& out, DecodeState& state) {
 
 }  // namespace detail
 
-Result<void> TargetRef::Decode(const detail::Node& node, const detail::Settings& settings) const {
+Result<void> TargetRef::Decode(const detail::Node& node,
+                               const detail::Settings& settings) const {
   if (p_ == nullptr) {
     return Error(ErrorKind::kType, "json: cannot decode into a null pointer");
   }
@@ -957,8 +1001,8 @@ Source::Source(std::istream& in)
           return std::size_t{0};
         }
         buffer[0] = static_cast<char>(c);
-        const std::streamsize more =
-            in.readsome(buffer.data() + 1, static_cast<std::streamsize>(buffer.size() - 1));
+        const std::streamsize more = in.readsome(
+            buffer.data() + 1, static_cast<std::streamsize>(buffer.size() - 1));
         return static_cast<std::size_t>(1 + std::max<std::streamsize>(more, 0));
       }) {}
 
@@ -1012,8 +1056,10 @@ Result<void> Decoder::Decode(TargetRef target) {
     if (pos_ < buffer_.size()) {
       value_end_.Scan(buffer_);
       if (value_end_.found || eof_) {
-        const std::size_t end = value_end_.found ? value_end_.end : buffer_.size();
-        Parser p(std::string_view(buffer_).substr(pos_, end - pos_), /*final=*/true);
+        const std::size_t end =
+            value_end_.found ? value_end_.end : buffer_.size();
+        Parser p(std::string_view(buffer_).substr(pos_, end - pos_),
+                 /*final=*/true);
         Node node;
         if (!p.Parse(node, 0)) {
           Position base = dropped_;
@@ -1071,12 +1117,14 @@ MarshalFunc Marshal = [config = codecConfig](ValueRef value) {
   return marshal(config, value);
 };
 
-UnmarshalFunc Unmarshal = [config = codecConfig](std::string_view data, TargetRef target) {
+UnmarshalFunc Unmarshal = [config = codecConfig](std::string_view data,
+                                                 TargetRef target) {
   return unmarshal(config, data, target);
 };
 
-MarshalIndentFunc MarshalIndent = [config = codecConfig](ValueRef value, std::string_view prefix,
-                                                         std::string_view indent) {
+MarshalIndentFunc MarshalIndent = [config = codecConfig](
+                                      ValueRef value, std::string_view prefix,
+                                      std::string_view indent) {
   return marshalIndent(config, value, prefix, indent);
 };
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <limits>
-#include <map>       // std::map
-#include <sstream>   // std::istringstream, std::ostringstream
-#include <stdexcept> // std::logic_error
+#include <map>        // std::map
+#include <sstream>    // std::istringstream, std::ostringstream
+#include <stdexcept>  // std::logic_error
 #include <unordered_map>
 
 namespace {
@@ -102,8 +102,8 @@ struct json::Fields<Inner> {
 template <>
 struct json::Fields<Outer> {
   static constexpr std::tuple list{
-      json::Field("Name", &Outer::Name),  json::Field("In", &Outer::In),
-      json::Field("List", &Outer::List),  json::Field("Map", &Outer::Map),
+      json::Field("Name", &Outer::Name), json::Field("In", &Outer::In),
+      json::Field("List", &Outer::List), json::Field("Map", &Outer::Map),
       json::Field("Ptr", &Outer::Ptr),
   };
 };
@@ -183,7 +183,8 @@ TEST(MarshalIndent, OneBlankGivesTheEchoLayout) {
   Config c;
   c.I18n.Src = "a";
   c.I18n.Dst = "b";
-  const std::string want = "{\n \"I18n\": {\n  \"Src\": \"a\",\n  \"Dst\": \"b\"\n }\n}";
+  const std::string want =
+      "{\n \"I18n\": {\n  \"Src\": \"a\",\n  \"Dst\": \"b\"\n }\n}";
   EXPECT_EQ(indent(c, " "), want);
   EXPECT_EQ(want.size() + 1, 45u);  // the echo adds one LF
 }
@@ -211,14 +212,17 @@ TEST(MarshalIndent, FourBlanksIndentEachLevel) {
 TEST(MarshalIndent, EmptyIndentIsMarshal) {
   const Outer o = sampleOuter();
   EXPECT_EQ(indent(o, ""), marshal(o));
-  EXPECT_EQ(marshal(o), R"({"Name":"n","In":{"N":1},"List":[1,2],"Map":{"a":1,"b":2},"Ptr":null})");
+  EXPECT_EQ(
+      marshal(o),
+      R"({"Name":"n","In":{"N":1},"List":[1,2],"Map":{"a":1,"b":2},"Ptr":null})");
 }
 
 TEST(MarshalIndent, EmptyContainersStayOnOneLine) {
   Outer o;
-  EXPECT_EQ(indent(o, "  "),
-            "{\n  \"Name\": \"\",\n  \"In\": {\n    \"N\": 0\n  },\n  \"List\": [],\n"
-            "  \"Map\": {},\n  \"Ptr\": null\n}");
+  EXPECT_EQ(
+      indent(o, "  "),
+      "{\n  \"Name\": \"\",\n  \"In\": {\n    \"N\": 0\n  },\n  \"List\": [],\n"
+      "  \"Map\": {},\n  \"Ptr\": null\n}");
   EXPECT_EQ(indent(Empty{}, "  "), "{}");
   EXPECT_EQ(indent(std::vector<Empty>{Empty{}}, " "), "[\n {}\n]");
 }
@@ -263,7 +267,10 @@ TEST(Marshal, TextValuesUseTheHtmlSafeTable) {
       {"line separators", "a\u2028b\u2029c", R"("a\u2028b\u2029c")"},
       {"lone 0xFF", "x\xFFy", R"("x\ufffdy")"},
       {"stray continuation", "\x80", R"("\ufffd")"},
-      {"cut-short sequence", "\xE6\xBA" "x", R"("\ufffd\ufffdx")"},
+      {"cut-short sequence",
+       "\xE6\xBA"
+       "x",
+       R"("\ufffd\ufffdx")"},
       {"overlong slash", "\xC0\xAF", R"("\ufffd\ufffd")"},
       {"encoded surrogate", "\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},
       {"above U+10FFFF", "\xF4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
@@ -291,8 +298,9 @@ TEST(Marshal, FieldNameRules) {
   t.Empty = "e";
   t.Zero = 7;
   t.None = 0;
-  EXPECT_EQ(marshal(t),
-            R"({"Plain":"p","re_named":"r","empty":"e","Zero":7,"None":0,"<a&b>":"\u003c","KeptEmpty":""})");
+  EXPECT_EQ(
+      marshal(t),
+      R"({"Plain":"p","re_named":"r","empty":"e","Zero":7,"None":0,"<a&b>":"\u003c","KeptEmpty":""})");
 }
 
 TEST(Marshal, KeysUseThePlainTable) {
@@ -304,7 +312,8 @@ TEST(Marshal, KeysUseThePlainTable) {
 
 TEST(Marshal, MapsAreSortedByKeyBytes) {
   const std::unordered_map<std::string, int> m{
-      {"b", 1}, {"a", 2}, {"B", 3}, {"\xC3\xA9", 4}, {"10", 5}, {"9", 6}, {"", 7}};
+      {"b", 1},  {"a", 2}, {"B", 3}, {"\xC3\xA9", 4},
+      {"10", 5}, {"9", 6}, {"", 7}};
   EXPECT_EQ(marshal(m), R"({"":7,"10":5,"9":6,"B":3,"a":2,"b":1,"é":4})");
   const std::map<int, bool> numbered{{10, true}, {9, false}, {-1, true}};
   EXPECT_EQ(marshal(numbered), R"({"-1":true,"10":true,"9":false})");
@@ -319,7 +328,8 @@ TEST(Marshal, RawJsonIsValidatedThenCopiedAsWritten) {
     std::string raw;
     std::string want;
   } cases[] = {
-      {"object kept as written", R"({"b": 1,  "a": [true]})", R"({"b": 1,  "a": [true]})"},
+      {"object kept as written", R"({"b": 1,  "a": [true]})",
+       R"({"b": 1,  "a": [true]})"},
       {"surrounding blanks kept", " 1 ", " 1 "},
       {"unterminated", R"({"a":)", "null"},
       {"trailing comma", "[1,]", "null"},
@@ -335,10 +345,14 @@ TEST(Marshal, RawJsonIsValidatedThenCopiedAsWritten) {
 }
 
 TEST(Marshal, NumbersBoolsAndMissingValues) {
-  EXPECT_EQ(marshal(std::numeric_limits<long long>::min()), "-9223372036854775808");
-  EXPECT_EQ(marshal(std::numeric_limits<unsigned long long>::max()), "18446744073709551615");
-  EXPECT_EQ(marshal(std::vector<double>{0.1, -0.0, 1e20, 1e21, 1e-6, 1e-7, 123456.5, 2.5e-300}),
-            "[0.1,-0,100000000000000000000,1e+21,0.000001,1e-7,123456.5,2.5e-300]");
+  EXPECT_EQ(marshal(std::numeric_limits<long long>::min()),
+            "-9223372036854775808");
+  EXPECT_EQ(marshal(std::numeric_limits<unsigned long long>::max()),
+            "18446744073709551615");
+  EXPECT_EQ(
+      marshal(std::vector<double>{0.1, -0.0, 1e20, 1e21, 1e-6, 1e-7, 123456.5,
+                                  2.5e-300}),
+      "[0.1,-0,100000000000000000000,1e+21,0.000001,1e-7,123456.5,2.5e-300]");
   EXPECT_EQ(marshal(std::vector<float>{0.1f, 3.4e38f}), "[0.1,3.4e+38]");
   EXPECT_EQ(marshal(std::vector<bool>{true, false}), "[true,false]");
   EXPECT_EQ(marshal(std::optional<int>()), "null");
@@ -354,12 +368,15 @@ TEST(Marshal, UnsupportedValuesAreErrorsWithNoText) {
     std::string want;
   } cases[] = {
       {"nan", std::nan(""), "json: unsupported value: NaN"},
-      {"+inf", std::numeric_limits<double>::infinity(), "json: unsupported value: +Inf"},
-      {"-inf", -std::numeric_limits<double>::infinity(), "json: unsupported value: -Inf"},
+      {"+inf", std::numeric_limits<double>::infinity(),
+       "json: unsupported value: +Inf"},
+      {"-inf", -std::numeric_limits<double>::infinity(),
+       "json: unsupported value: -Inf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    json::Result<std::string> r = json::Marshal(std::vector<double>{1, c.value});
+    json::Result<std::string> r =
+        json::Marshal(std::vector<double>{1, c.value});
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().Text(), c.want);
     EXPECT_EQ(r.error().kind(), json::ErrorKind::kUnsupported);
@@ -381,7 +398,8 @@ TEST(Marshal, NestingIsLimited) {
   }
   json::Result<std::string> r = json::Marshal(deep);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().Text(), "json: unsupported value: nesting deeper than 1000 levels");
+  EXPECT_EQ(r.error().Text(),
+            "json: unsupported value: nesting deeper than 1000 levels");
   // Unlink iteratively: the recursive destructor of a long chain is the
   // test's own risk, not the codec's.
   while (deep.Next) {
@@ -400,7 +418,8 @@ TEST(Unmarshal, MatchesExactlyThenIgnoringCase) {
       {"exact wins over earlier fold", R"({"Key":"f","KEY":"u"})", "f", "u"},
       {"fold picks the first field", R"({"kEy":"f"})", "f", ""},
       {"last member wins", R"({"key":"1","key":"2"})", "2", ""},
-      {"unknown members skipped", R"({"other":{"deep":[1,{"x":null}]},"key":"l"})", "l", ""},
+      {"unknown members skipped",
+       R"({"other":{"deep":[1,{"x":null}]},"key":"l"})", "l", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -414,16 +433,18 @@ TEST(Unmarshal, MatchesExactlyThenIgnoringCase) {
 
 TEST(Unmarshal, NestedRecordsAndContainers) {
   Config c;
-  ASSERT_TRUE(json::Unmarshal(R"( {"i18n": {"src": "./a", "DST": "b\u00e9\ud83d\ude00"}} )", &c));
+  ASSERT_TRUE(json::Unmarshal(
+      R"( {"i18n": {"src": "./a", "DST": "b\u00e9\ud83d\ude00"}} )", &c));
   EXPECT_EQ(c.I18n.Src, "./a");
   EXPECT_EQ(c.I18n.Dst, "b\xC3\xA9\xF0\x9F\x98\x80");
 
   Outer o = sampleOuter();
-  ASSERT_TRUE(json::Unmarshal(R"({"List":[3],"Map":{"z":26},"In":null,"Name":null})", &o));
+  ASSERT_TRUE(json::Unmarshal(
+      R"({"List":[3],"Map":{"z":26},"In":null,"Name":null})", &o));
   EXPECT_EQ(o.List, std::vector<int>{3});
   EXPECT_EQ(o.Map, (std::map<std::string, int>{{"a", 1}, {"b", 2}, {"z", 26}}));
-  EXPECT_EQ(o.In.N, 1);     // null leaves a record alone
-  EXPECT_EQ(o.Name, "n");   // and a text
+  EXPECT_EQ(o.In.N, 1);    // null leaves a record alone
+  EXPECT_EQ(o.Name, "n");  // and a text
 
   std::optional<std::vector<std::optional<int>>> opt;
   ASSERT_TRUE(json::Unmarshal("[1,null]", &opt));
@@ -446,7 +467,9 @@ TEST(Unmarshal, StringsAreDecoded) {
       {"bmp escape", R"("\u6e90")", "源"},
       {"surrogate pair", R"("\uD83D\uDE00")", "\xF0\x9F\x98\x80"},
       {"lone high surrogate", R"("\ud83dx")", "\xEF\xBF\xBDx"},
-      {"high then non-low", R"("\ud83d\u0041")", "\xEF\xBF\xBD" "A"},
+      {"high then non-low", R"("\ud83d\u0041")",
+       "\xEF\xBF\xBD"
+       "A"},
       {"lone low surrogate", R"("\ude00")", "\xEF\xBF\xBD"},
       {"bad utf-8 byte", "\"a\xFF\"", "a\xEF\xBF\xBD"},
       {"raw utf-8", "\"国际化\"", "国际化"},
@@ -468,32 +491,71 @@ TEST(Unmarshal, MalformedInputIsAnErrorWithItsPlace) {
   } cases[] = {
       {"empty", "", "json: line 1, column 1: unexpected end of JSON input"},
       {"blank", " \n ", "json: line 2, column 2: unexpected end of JSON input"},
-      {"trailing garbage", "{} x", "json: line 1, column 4: invalid character 'x' after top-level value"},
-      {"second value", "1 2", "json: line 1, column 3: invalid character '2' after top-level value"},
-      {"leading zero", "01", "json: line 1, column 2: invalid character '1' after top-level value"},
-      {"trailing comma", "[1,]", "json: line 1, column 4: invalid character ']' looking for beginning of value"},
-      {"object trailing comma", "{\"a\":1,}", "json: line 1, column 8: invalid character '}' looking for beginning of object key string"},
-      {"missing colon", "{\"a\" 1}", "json: line 1, column 6: invalid character '1' after object key"},
-      {"missing comma", "{\"a\":1 \"b\":2}", "json: line 1, column 8: invalid character '\"' after object key:value pair"},
-      {"array missing comma", "[1 2]", "json: line 1, column 4: invalid character '2' after array element"},
-      {"single quotes", "{'a':1}", "json: line 1, column 2: invalid character '\\'' looking for beginning of object key string"},
-      {"unterminated string", "\"abc", "json: line 1, column 5: unexpected end of JSON input"},
-      {"control byte in string", "\"a\tb\"", "json: line 1, column 3: invalid character '\\x09' in string literal"},
-      {"bad escape", "\"\\x\"", "json: line 1, column 3: invalid character 'x' in string escape code"},
-      {"bad unicode escape", "\"\\u12g4\"", "json: line 1, column 6: invalid character 'g' in \\u hexadecimal character escape"},
-      {"bad literal", "tru", "json: line 1, column 4: unexpected end of JSON input"},
-      {"misspelt literal", "nul1", "json: line 1, column 4: invalid character '1' in literal null (expecting 'l')"},
-      {"capital literal", "True", "json: line 1, column 1: invalid character 'T' looking for beginning of value"},
-      {"bare minus", "-", "json: line 1, column 2: unexpected end of JSON input"},
-      {"minus letter", "-a", "json: line 1, column 2: invalid character 'a' in numeric literal"},
-      {"dot without digits", "1.", "json: line 1, column 3: unexpected end of JSON input"},
-      {"dot then letter", "1.e5", "json: line 1, column 3: invalid character 'e' after decimal point in numeric literal"},
-      {"empty exponent", "1e+", "json: line 1, column 4: unexpected end of JSON input"},
-      {"plus sign", "+1", "json: line 1, column 1: invalid character '+' looking for beginning of value"},
-      {"NaN", "NaN", "json: line 1, column 1: invalid character 'N' looking for beginning of value"},
-      {"comment", "// c\n1", "json: line 1, column 1: invalid character '/' looking for beginning of value"},
-      {"line count", "{\n  \"a\": [1,\n  2,,]}", "json: line 3, column 5: invalid character ',' looking for beginning of value"},
-      {"nul byte", std::string("[\0]", 3), "json: line 1, column 2: invalid character '\\x00' looking for beginning of value"},
+      {"trailing garbage", "{} x",
+       "json: line 1, column 4: invalid character 'x' after top-level value"},
+      {"second value", "1 2",
+       "json: line 1, column 3: invalid character '2' after top-level value"},
+      {"leading zero", "01",
+       "json: line 1, column 2: invalid character '1' after top-level value"},
+      {"trailing comma", "[1,]",
+       "json: line 1, column 4: invalid character ']' looking for beginning of "
+       "value"},
+      {"object trailing comma", "{\"a\":1,}",
+       "json: line 1, column 8: invalid character '}' looking for beginning of "
+       "object key string"},
+      {"missing colon", "{\"a\" 1}",
+       "json: line 1, column 6: invalid character '1' after object key"},
+      {"missing comma", "{\"a\":1 \"b\":2}",
+       "json: line 1, column 8: invalid character '\"' after object key:value "
+       "pair"},
+      {"array missing comma", "[1 2]",
+       "json: line 1, column 4: invalid character '2' after array element"},
+      {"single quotes", "{'a':1}",
+       "json: line 1, column 2: invalid character '\\'' looking for beginning "
+       "of object key string"},
+      {"unterminated string", "\"abc",
+       "json: line 1, column 5: unexpected end of JSON input"},
+      {"control byte in string", "\"a\tb\"",
+       "json: line 1, column 3: invalid character '\\x09' in string literal"},
+      {"bad escape", "\"\\x\"",
+       "json: line 1, column 3: invalid character 'x' in string escape code"},
+      {"bad unicode escape", "\"\\u12g4\"",
+       "json: line 1, column 6: invalid character 'g' in \\u hexadecimal "
+       "character escape"},
+      {"bad literal", "tru",
+       "json: line 1, column 4: unexpected end of JSON input"},
+      {"misspelt literal", "nul1",
+       "json: line 1, column 4: invalid character '1' in literal null "
+       "(expecting 'l')"},
+      {"capital literal", "True",
+       "json: line 1, column 1: invalid character 'T' looking for beginning of "
+       "value"},
+      {"bare minus", "-",
+       "json: line 1, column 2: unexpected end of JSON input"},
+      {"minus letter", "-a",
+       "json: line 1, column 2: invalid character 'a' in numeric literal"},
+      {"dot without digits", "1.",
+       "json: line 1, column 3: unexpected end of JSON input"},
+      {"dot then letter", "1.e5",
+       "json: line 1, column 3: invalid character 'e' after decimal point in "
+       "numeric literal"},
+      {"empty exponent", "1e+",
+       "json: line 1, column 4: unexpected end of JSON input"},
+      {"plus sign", "+1",
+       "json: line 1, column 1: invalid character '+' looking for beginning of "
+       "value"},
+      {"NaN", "NaN",
+       "json: line 1, column 1: invalid character 'N' looking for beginning of "
+       "value"},
+      {"comment", "// c\n1",
+       "json: line 1, column 1: invalid character '/' looking for beginning of "
+       "value"},
+      {"line count", "{\n  \"a\": [1,\n  2,,]}",
+       "json: line 3, column 5: invalid character ',' looking for beginning of "
+       "value"},
+      {"nul byte", std::string("[\0]", 3),
+       "json: line 1, column 2: invalid character '\\x00' looking for "
+       "beginning of value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -526,7 +588,8 @@ TEST(Unmarshal, NestingIsLimited) {
   r = json::Unmarshal(std::string(1'000'000, '['), &v);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().Text(), "json: line 1, column 1001: exceeded max depth");
-  r = json::Unmarshal(std::string(500'000, '[') + std::string(500'000, '{'), &v);
+  r = json::Unmarshal(std::string(500'000, '[') + std::string(500'000, '{'),
+                      &v);
   EXPECT_FALSE(r.ok());
 }
 
@@ -536,13 +599,21 @@ TEST(Unmarshal, TypeMismatchReportsTheFirstAndDecodesTheRest) {
     std::string in;
     std::string want;
   } cases[] = {
-      {"number into text", R"({"key":1,"Count":2})", "json: cannot unmarshal number into field key of type string"},
-      {"fraction into int", R"({"Count":1.5,"key":"x"})", "json: cannot unmarshal number 1.5 into field Count of type int32"},
-      {"exponent into int", R"({"Count":1e2,"key":"x"})", "json: cannot unmarshal number 1e2 into field Count of type int32"},
-      {"int overflow", R"({"Count":2147483648,"key":"x"})", "json: cannot unmarshal number 2147483648 into field Count of type int32"},
-      {"object into list", R"({"Items":{},"key":"x"})", "json: cannot unmarshal object into field Items of type array"},
-      {"array into record", R"([])", "json: cannot unmarshal array into value of type record"},
-      {"bool in list", R"({"Items":["a",true],"key":"x"})", "json: cannot unmarshal bool into field Items of type string"},
+      {"number into text", R"({"key":1,"Count":2})",
+       "json: cannot unmarshal number into field key of type string"},
+      {"fraction into int", R"({"Count":1.5,"key":"x"})",
+       "json: cannot unmarshal number 1.5 into field Count of type int32"},
+      {"exponent into int", R"({"Count":1e2,"key":"x"})",
+       "json: cannot unmarshal number 1e2 into field Count of type int32"},
+      {"int overflow", R"({"Count":2147483648,"key":"x"})",
+       "json: cannot unmarshal number 2147483648 into field Count of type "
+       "int32"},
+      {"object into list", R"({"Items":{},"key":"x"})",
+       "json: cannot unmarshal object into field Items of type array"},
+      {"array into record", R"([])",
+       "json: cannot unmarshal array into value of type record"},
+      {"bool in list", R"({"Items":["a",true],"key":"x"})",
+       "json: cannot unmarshal bool into field Items of type string"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -563,8 +634,9 @@ TEST(Unmarshal, TypeMismatchReportsTheFirstAndDecodesTheRest) {
   EXPECT_FALSE(json::Unmarshal("-1234.5e306", &d));
   EXPECT_EQ(d, 1);
   // Too small reads as zero, as the nearest value.
-  for (const char* tiny : {"1e-400", "0.0000000000000000000000000000000000000000000001e-300",
-                           "-123e-999999999999999999999"}) {
+  for (const char* tiny :
+       {"1e-400", "0.0000000000000000000000000000000000000000000001e-300",
+        "-123e-999999999999999999999"}) {
     d = 1;
     EXPECT_TRUE(json::Unmarshal(tiny, &d)) << tiny;
     EXPECT_EQ(d, 0) << tiny;
@@ -579,7 +651,8 @@ TEST(Unmarshal, TypeMismatchReportsTheFirstAndDecodesTheRest) {
 
 TEST(Unmarshal, GenericValues) {
   json::Value v;
-  ASSERT_TRUE(json::Unmarshal(R"({"b":[1,2.5,"x",null,true],"a":{},"b":{"c":-0.0}})", &v));
+  ASSERT_TRUE(json::Unmarshal(
+      R"({"b":[1,2.5,"x",null,true],"a":{},"b":{"c":-0.0}})", &v));
   ASSERT_EQ(v.kind(), json::Value::Kind::kObject);
   ASSERT_EQ(v.AsObject().size(), 2u);  // the later "b" wins
   EXPECT_EQ(v.AsObject()[0].first, "a");
@@ -608,10 +681,12 @@ TEST(Encoder, WritesEachValueAndOneLf) {
 
 TEST(Encoder, ReportsTheSinkError) {
   std::vector<std::string> writes;
-  json::Encoder e = json::NewEncoder(json::Sink([&](std::string_view bytes) -> json::Result<void> {
-    writes.emplace_back(bytes);
-    return json::Error(json::ErrorKind::kIO, "write /dev/full: No space left on device");
-  }));
+  json::Encoder e = json::NewEncoder(
+      json::Sink([&](std::string_view bytes) -> json::Result<void> {
+        writes.emplace_back(bytes);
+        return json::Error(json::ErrorKind::kIO,
+                           "write /dev/full: No space left on device");
+      }));
   json::Result<void> r = e.Encode(1);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().Text(), "write /dev/full: No space left on device");
@@ -655,15 +730,17 @@ TEST(Decoder, ReadsSuccessiveValues) {
 
 TEST(Decoder, ValuesSplitAcrossReads) {
   // One byte per read: numbers, literals and strings cut anywhere.
-  const std::string text = "123 \"\xE6\xBA\x90\\u00e9\" {\"Items\":[\"a\",\"b\"]} null 4";
+  const std::string text =
+      "123 \"\xE6\xBA\x90\\u00e9\" {\"Items\":[\"a\",\"b\"]} null 4";
   std::size_t at = 0;
-  json::Decoder d = json::NewDecoder(json::Source([&](std::span<char> buf) -> json::Result<std::size_t> {
-    if (at == text.size()) {
-      return std::size_t{0};
-    }
-    buf[0] = text[at++];
-    return std::size_t{1};
-  }));
+  json::Decoder d = json::NewDecoder(
+      json::Source([&](std::span<char> buf) -> json::Result<std::size_t> {
+        if (at == text.size()) {
+          return std::size_t{0};
+        }
+        buf[0] = text[at++];
+        return std::size_t{1};
+      }));
   int n = 0;
   ASSERT_TRUE(d.Decode(&n));
   EXPECT_EQ(n, 123);
@@ -689,7 +766,9 @@ TEST(Decoder, ErrorsAreFinal) {
   json::Value v;
   json::Result<void> r = d.Decode(&v);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().Text(), "json: line 2, column 4: invalid character ',' looking for beginning of value");
+  EXPECT_EQ(r.error().Text(),
+            "json: line 2, column 4: invalid character ',' looking for "
+            "beginning of value");
   EXPECT_EQ(r.error().offset(), 5u);
   r = d.Decode(&v);
   ASSERT_FALSE(r.ok());
@@ -698,18 +777,21 @@ TEST(Decoder, ErrorsAreFinal) {
   // Positions count the whole input, not what the decoder still holds.
   std::string text = "1\n2\n[,]";
   std::size_t at = 0;
-  json::Decoder bytewise = json::NewDecoder(json::Source([&](std::span<char> buf) {
-    const std::size_t n = at < text.size() ? 1 : 0;
-    std::copy_n(text.data() + at, n, buf.data());
-    at += n;
-    return json::Result<std::size_t>(n);
-  }));
+  json::Decoder bytewise =
+      json::NewDecoder(json::Source([&](std::span<char> buf) {
+        const std::size_t n = at < text.size() ? 1 : 0;
+        std::copy_n(text.data() + at, n, buf.data());
+        at += n;
+        return json::Result<std::size_t>(n);
+      }));
   ASSERT_TRUE(bytewise.Decode(&n));
   ASSERT_TRUE(bytewise.Decode(&n));
   EXPECT_EQ(n, 2);
   r = bytewise.Decode(&v);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().Text(), "json: line 3, column 2: invalid character ',' looking for beginning of value");
+  EXPECT_EQ(r.error().Text(),
+            "json: line 3, column 2: invalid character ',' looking for "
+            "beginning of value");
   EXPECT_EQ(r.error().offset(), 5u);
 
   // A number runs to a delimiter; what follows it is the next value's error.
@@ -719,12 +801,15 @@ TEST(Decoder, ErrorsAreFinal) {
   EXPECT_EQ(n, 12);
   r = d3.Decode(&v);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().Text(), "json: line 1, column 3: invalid character 'x' looking for beginning of value");
+  EXPECT_EQ(r.error().Text(),
+            "json: line 1, column 3: invalid character 'x' looking for "
+            "beginning of value");
 
   // A read failure is reported with the source's error.
-  json::Decoder failing = json::NewDecoder(json::Source([](std::span<char>) -> json::Result<std::size_t> {
-    return json::Error(json::ErrorKind::kIO, "read x: Input/output error");
-  }));
+  json::Decoder failing = json::NewDecoder(
+      json::Source([](std::span<char>) -> json::Result<std::size_t> {
+        return json::Error(json::ErrorKind::kIO, "read x: Input/output error");
+      }));
   r = failing.Decode(&v);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().Text(), "read x: Input/output error");
@@ -734,13 +819,16 @@ TEST(Decoder, ErrorsAreFinal) {
   json::Decoder d2 = json::NewDecoder(cut);
   r = d2.Decode(&v);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().Text(), "json: line 1, column 4: unexpected end of JSON input");
+  EXPECT_EQ(r.error().Text(),
+            "json: line 1, column 4: unexpected end of JSON input");
 }
 
 TEST(EntryPoints, AreVariablesHoldingFunctions) {
   // A caller may rebind one; the others keep their configuration.
   const json::MarshalFunc saved = json::Marshal;
-  json::Marshal = [](json::ValueRef) -> json::Result<std::string> { return std::string("x"); };
+  json::Marshal = [](json::ValueRef) -> json::Result<std::string> {
+    return std::string("x");
+  };
   EXPECT_EQ(json::Marshal(1).value(), "x");
   json::Marshal = saved;
   EXPECT_EQ(json::Marshal(1).value(), "1");

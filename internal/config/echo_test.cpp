@@ -47,15 +47,19 @@ TEST_F(EchoTest, WritesTheRecordIndentedByOneBlank) {
       {"plain", "a", "b",
        "{\n \"I18n\": {\n  \"Src\": \"a\",\n  \"Dst\": \"b\"\n }\n}\n"},
       {"backslashes doubled", R"(.\i18n)", R"(D:\app\i18n)",
-       "{\n \"I18n\": {\n  \"Src\": \".\\\\i18n\",\n  \"Dst\": \"D:\\\\app\\\\i18n\"\n }\n}\n"},
+       "{\n \"I18n\": {\n  \"Src\": \".\\\\i18n\",\n  \"Dst\": "
+       "\"D:\\\\app\\\\i18n\"\n }\n}\n"},
       {"empty", "", "",
        "{\n \"I18n\": {\n  \"Src\": \"\",\n  \"Dst\": \"\"\n }\n}\n"},
       {"slashes and chinese unchanged", "./configs/i18n", "/srv/国际化",
-       "{\n \"I18n\": {\n  \"Src\": \"./configs/i18n\",\n  \"Dst\": \"/srv/国际化\"\n }\n}\n"},
+       "{\n \"I18n\": {\n  \"Src\": \"./configs/i18n\",\n  \"Dst\": "
+       "\"/srv/国际化\"\n }\n}\n"},
       {"html and tab escaped", "a&b<c>", "x\ty",
-       "{\n \"I18n\": {\n  \"Src\": \"a\\u0026b\\u003cc\\u003e\",\n  \"Dst\": \"x\\ty\"\n }\n}\n"},
+       "{\n \"I18n\": {\n  \"Src\": \"a\\u0026b\\u003cc\\u003e\",\n  \"Dst\": "
+       "\"x\\ty\"\n }\n}\n"},
       {"bad utf-8 replaced", "a\xFF", "\xE2\x80\xA8",
-       "{\n \"I18n\": {\n  \"Src\": \"a\\ufffd\",\n  \"Dst\": \"\\u2028\"\n }\n}\n"},
+       "{\n \"I18n\": {\n  \"Src\": \"a\\ufffd\",\n  \"Dst\": \"\\u2028\"\n "
+       "}\n}\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

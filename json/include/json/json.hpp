@@ -13,8 +13,8 @@
 // How a C++ type maps to JSON:
 //   bool                          true / false
 //   integers (not char), floats   numbers; NaN and infinities are an error
-//   std::string, std::string_view text (const char* and char arrays: encode only)
-//   std::optional, unique_ptr,    the value, or null when there is none
+//   std::string, std::string_view text (const char* and char arrays: encode
+//   only) std::optional, unique_ptr,    the value, or null when there is none
 //     shared_ptr, T* (encode only)
 //   vector, deque, list, array    arrays
 //   map, unordered_map            objects; keys are text or integers, written
@@ -96,7 +96,7 @@ class Error {
 template <typename T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::move(value)) {}     // NOLINT: implicit on purpose
+  Result(T value) : v_(std::move(value)) {}      // NOLINT: implicit on purpose
   Result(Error error) : v_(std::move(error)) {}  // NOLINT
 
   bool ok() const { return v_.index() == 0; }
@@ -160,15 +160,16 @@ class Value {
   enum class Kind { kNull, kBool, kNumber, kString, kArray, kObject };
 
   Value() = default;
-  Value(std::nullptr_t) {}                           // NOLINT
-  Value(bool b) : data_(b) {}                        // NOLINT
+  Value(std::nullptr_t) {}     // NOLINT
+  Value(bool b) : data_(b) {}  // NOLINT
   template <typename N>
-    requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
-  Value(N n) : data_(static_cast<double>(n)) {}      // NOLINT
-  Value(std::string s) : data_(std::move(s)) {}      // NOLINT
-  Value(const char* s) : data_(std::string(s)) {}    // NOLINT
-  Value(Array a) : data_(std::move(a)) {}            // NOLINT
-  Value(Object o) : data_(std::move(o)) {}           // NOLINT
+  requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> &&
+           !std::same_as<N, char>) Value(N n)
+      : data_(static_cast<double>(n)) {}           // NOLINT
+  Value(std::string s) : data_(std::move(s)) {}    // NOLINT
+  Value(const char* s) : data_(std::string(s)) {}  // NOLINT
+  Value(Array a) : data_(std::move(a)) {}          // NOLINT
+  Value(Object o) : data_(std::move(o)) {}         // NOLINT
 
   Kind kind() const { return static_cast<Kind>(data_.index()); }
   // Each accessor requires its kind.
@@ -180,7 +181,9 @@ class Value {
   // The member `key` of an object, or nullptr (also when this is no object).
   const Value* Find(std::string_view key) const;
 
-  friend bool operator==(const Value& a, const Value& b) { return a.data_ == b.data_; }
+  friend bool operator==(const Value& a, const Value& b) {
+    return a.data_ == b.data_;
+  }
 
  private:
   std::variant<std::nullptr_t, bool, double, std::string, Array, Object> data_;
@@ -223,8 +226,8 @@ struct Settings;
 class ValueRef {
  public:
   template <typename T>
-    requires(!std::same_as<std::remove_cvref_t<T>, ValueRef>)
-  ValueRef(const T& value);  // NOLINT: implicit on purpose
+  requires(!std::same_as<std::remove_cvref_t<T>, ValueRef>)
+      ValueRef(const T& value);  // NOLINT: implicit on purpose
 
  private:
   friend class detail::Writer;
@@ -237,12 +240,13 @@ class ValueRef {
 class TargetRef {
  public:
   template <typename T>
-    requires(!std::is_const_v<T>)
-  TargetRef(T* target);  // NOLINT: implicit on purpose
+  requires(!std::is_const_v<T>)
+      TargetRef(T* target);     // NOLINT: implicit on purpose
   TargetRef(std::nullptr_t) {}  // NOLINT
 
   // Fills the target from `node`, for Unmarshal and Decoder.
-  Result<void> Decode(const detail::Node& node, const detail::Settings& settings) const;
+  Result<void> Decode(const detail::Node& node,
+                      const detail::Settings& settings) const;
 
  private:
   void* p_ = nullptr;
@@ -259,7 +263,7 @@ class Source {
 
   Source(std::istream& in);  // NOLINT: `in` must outlive the decoder
   template <typename F>
-    requires std::is_invocable_r_v<Result<std::size_t>, F&, std::span<char>>
+  requires std::is_invocable_r_v<Result<std::size_t>, F&, std::span<char>>
   Source(F read) : read_(std::move(read)) {}  // NOLINT
 
   Result<std::size_t> Read(std::span<char> buffer) { return read_(buffer); }
@@ -276,8 +280,9 @@ class Sink {
 
   Sink(std::ostream& out);  // NOLINT: `out` must outlive the encoder
   template <typename F>
-    requires std::is_invocable_r_v<Result<void>, F&, std::string_view>
-  Sink(F write) : write_(std::move(write)) {}  // NOLINT
+  requires std::is_invocable_r_v<Result<void>, F&, std::string_view> Sink(
+      F write)
+      : write_(std::move(write)) {}  // NOLINT
 
   Result<void> Write(std::string_view bytes) { return write_(bytes); }
 
@@ -294,11 +299,12 @@ namespace detail {
 // as doubles when decoding into Value, takes names from the field tables, and
 // writes fields without an annotation too; the codec has no other modes.
 struct Settings {
-  std::size_t indent_step = 0;      // blanks per level; 0 writes compact JSON
-  bool escape_html = true;          // & < > in text values as \u0026 \u003c \u003e
-  bool sort_map_keys = true;        // map members in ascending byte order of keys
-  bool validate_raw_json = true;    // RawMessage that does not parse is written null
-  bool case_sensitive = false;      // no fallback to case-insensitive matching
+  std::size_t indent_step = 0;  // blanks per level; 0 writes compact JSON
+  bool escape_html = true;      // & < > in text values as \u0026 \u003c \u003e
+  bool sort_map_keys = true;    // map members in ascending byte order of keys
+  bool validate_raw_json =
+      true;  // RawMessage that does not parse is written null
+  bool case_sensitive = false;  // no fallback to case-insensitive matching
 };
 
 // Deepest nesting of arrays and objects the codec reads or writes. Deeper
@@ -383,7 +389,8 @@ class Encoder {
 // must not be called from static initialisers of other translation units.
 
 using MarshalFunc = std::function<Result<std::string>(ValueRef value)>;
-using UnmarshalFunc = std::function<Result<void>(std::string_view data, TargetRef target)>;
+using UnmarshalFunc =
+    std::function<Result<void>(std::string_view data, TargetRef target)>;
 // A non-empty `prefix`, or an `indent` with anything but blanks, is a
 // programming error: the call throws std::logic_error ("prefix is not
 // supported", checked first, or "indent can only be space"), which nobody is
@@ -481,19 +488,26 @@ class Writer {
 
   const Settings& settings_;
   std::string out_;
-  std::size_t depth_ = 0;      // blanks before a member at this level
-  std::vector<bool> empty_;    // per open container: nothing written yet
+  std::size_t depth_ = 0;    // blanks before a member at this level
+  std::vector<bool> empty_;  // per open container: nothing written yet
   std::optional<Error> error_;
 };
 
 // A parsed JSON value, as Unmarshal and Decoder hand it to the decoding.
 struct Node {
-  enum class Kind : std::uint8_t { kNull, kBool, kNumber, kString, kArray, kObject };
+  enum class Kind : std::uint8_t {
+    kNull,
+    kBool,
+    kNumber,
+    kString,
+    kArray,
+    kObject
+  };
   Kind kind = Kind::kNull;
   bool boolean = false;
-  std::string text;               // a string's decoded text, or a number as written
-  std::string_view raw;           // the value's bytes in the input
-  std::vector<Node> items;        // array elements, or object member values
+  std::string text;         // a string's decoded text, or a number as written
+  std::string_view raw;     // the value's bytes in the input
+  std::vector<Node> items;  // array elements, or object member values
   std::vector<std::string> keys;  // object member names, beside items
 };
 
@@ -520,18 +534,21 @@ template <typename T>
 inline constexpr bool kAlwaysFalse = false;
 
 template <typename T>
-concept HasFields = requires { Fields<T>::list; };
+concept HasFields = requires {
+  Fields<T>::list;
+};
 
 template <typename T>
 concept Char = std::same_as<T, char> || std::same_as<T, wchar_t> ||
-               std::same_as<T, char8_t> || std::same_as<T, char16_t> ||
-               std::same_as<T, char32_t>;
+    std::same_as<T, char8_t> || std::same_as<T, char16_t> ||
+    std::same_as<T, char32_t>;
 
 template <typename T>
 concept Integer = std::integral<T> && !std::same_as<T, bool> && !Char<T>;
 
 template <typename T>
-concept Text = std::same_as<T, std::string> || std::same_as<T, std::string_view>;
+concept Text =
+    std::same_as<T, std::string> || std::same_as<T, std::string_view>;
 
 template <typename T>
 struct IsOptional : std::false_type {};
@@ -564,7 +581,9 @@ template <typename T>
 concept MapLike = requires {
   typename T::key_type;
   typename T::mapped_type;
-} && (std::same_as<typename T::key_type, std::string> || Integer<typename T::key_type>);
+}
+&&(std::same_as<typename T::key_type, std::string> ||
+   Integer<typename T::key_type>);
 
 template <typename T>
 std::string_view TypeName() {
@@ -573,10 +592,14 @@ std::string_view TypeName() {
   } else if constexpr (std::same_as<T, bool>) {
     return "bool";
   } else if constexpr (Integer<T>) {
-    constexpr std::array<std::string_view, 4> kSigned{"int8", "int16", "int32", "int64"};
-    constexpr std::array<std::string_view, 4> kUnsigned{"uint8", "uint16", "uint32",
-                                                         "uint64"};
-    constexpr std::size_t i = sizeof(T) == 1 ? 0 : sizeof(T) == 2 ? 1 : sizeof(T) == 4 ? 2 : 3;
+    constexpr std::array<std::string_view, 4> kSigned{"int8", "int16", "int32",
+                                                      "int64"};
+    constexpr std::array<std::string_view, 4> kUnsigned{"uint8", "uint16",
+                                                        "uint32", "uint64"};
+    constexpr std::size_t i = sizeof(T) == 1   ? 0
+                              : sizeof(T) == 2 ? 1
+                              : sizeof(T) == 4 ? 2
+                                               : 3;
     return std::is_signed_v<T> ? kSigned[i] : kUnsigned[i];
   } else if constexpr (std::floating_point<T>) {
     return sizeof(T) == sizeof(float) ? "float32" : "float64";
@@ -671,7 +694,8 @@ void Encode(Writer& w, const T& v) {
       w.String(v);
     }
   } else if constexpr (std::is_array_v<T> &&
-                       std::same_as<std::remove_cv_t<std::remove_extent_t<T>>, char>) {
+                       std::same_as<std::remove_cv_t<std::remove_extent_t<T>>,
+                                    char>) {
     w.String(std::string_view(v, strnlen(v, std::extent_v<T>)));
   } else if constexpr (IsOptional<T>::value || IsSmartPtr<T>::value ||
                        std::is_pointer_v<T>) {
@@ -708,8 +732,9 @@ void Encode(Writer& w, const T& v) {
     }
     w.EndArray();
   } else {
-    static_assert(kAlwaysFalse<T>,
-                  "no JSON form for this type; give the record a json::Fields<T>");
+    static_assert(
+        kAlwaysFalse<T>,
+        "no JSON form for this type; give the record a json::Fields<T>");
   }
 }
 
@@ -739,7 +764,8 @@ bool parseNumber(const std::string& literal, T& out) {
   const char* end = literal.data() + literal.size();
   const auto [ptr, ec] = std::from_chars(literal.data(), end, out);
   if constexpr (std::floating_point<T>) {
-    if (ec == std::errc::result_out_of_range && ptr == end && BelowOne(literal)) {
+    if (ec == std::errc::result_out_of_range && ptr == end &&
+        BelowOne(literal)) {
       out = literal[0] == '-' ? -T(0) : T(0);
       return true;
     }
@@ -782,7 +808,8 @@ void Decode(const Node& n, T& out, DecodeState& st) {
       const auto match = [&](bool fold) {
         return std::apply(
             [&](const auto&... field) {
-              return (decodeField(n.items[i], key, out, field, fold, st) || ...);
+              return (decodeField(n.items[i], key, out, field, fold, st) ||
+                      ...);
             },
             Fields<T>::list);
       };
@@ -856,8 +883,9 @@ void Decode(const Node& n, T& out, DecodeState& st) {
       }
     }
   } else {
-    static_assert(kAlwaysFalse<T>,
-                  "cannot decode into this type; give the record a json::Fields<T>");
+    static_assert(
+        kAlwaysFalse<T>,
+        "cannot decode into this type; give the record a json::Fields<T>");
   }
 }
 
@@ -874,13 +902,12 @@ void decodeErased(const Node& n, void* p, DecodeState& st) {
 }  // namespace detail
 
 template <typename T>
-  requires(!std::same_as<std::remove_cvref_t<T>, ValueRef>)
-ValueRef::ValueRef(const T& value)
+requires(!std::same_as<std::remove_cvref_t<T>, ValueRef>) ValueRef::ValueRef(
+    const T& value)
     : p_(&value), encode_(&detail::encodeErased<T>) {}
 
 template <typename T>
-  requires(!std::is_const_v<T>)
-TargetRef::TargetRef(T* target)
+requires(!std::is_const_v<T>) TargetRef::TargetRef(T* target)
     : p_(target), decode_(&detail::decodeErased<T>) {}
 
 }  // namespace json
