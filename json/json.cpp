@@ -204,6 +204,16 @@ class Parser {
     }
   }
 
+  // After Parse: true when nothing but white space follows the value.
+  bool OnlySpaceLeft() {
+    SkipSpace();
+    if (pos_ == in_.size()) {
+      return true;
+    }
+    return fail("invalid character " + quoteChar(in_[pos_]) +
+                " after top-level value");
+  }
+
   std::size_t pos() const { return pos_; }
   bool incomplete() const { return incomplete_; }
   const std::string& message() const { return message_; }
@@ -523,18 +533,8 @@ Result<void> unmarshal(const Settings& settings, std::string_view data,
                        TargetRef target) {
   Node root;
   Parser p(data, /*final=*/true);
-  if (!p.Parse(root, 0)) {
+  if (!p.Parse(root, 0) || !p.OnlySpaceLeft()) {
     return p.SyntaxError({});
-  }
-  p.SkipSpace();
-  if (p.pos() != data.size()) {
-    Position at;
-    at.Advance(data.substr(0, p.pos()));
-    return Error(ErrorKind::kSyntax,
-                 "json: line " + std::to_string(at.line) + ", column " +
-                     std::to_string(at.column) + ": invalid character " +
-                     quoteChar(data[p.pos()]) + " after top-level value",
-                 at.offset);
   }
   return target.Decode(root, settings);
 }
@@ -678,9 +678,7 @@ void Writer::Raw(std::string_view json) {
   if (settings_.validate_raw_json) {
     Node ignored;
     Parser p(json, /*final=*/true);
-    const bool ok = p.Parse(ignored, 0);
-    p.SkipSpace();
-    if (!ok || p.pos() != json.size()) {
+    if (!p.Parse(ignored, 0) || !p.OnlySpaceLeft()) {
       Null();
       return;
     }
