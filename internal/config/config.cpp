@@ -4,8 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "json/json.hpp"
 #include "proc/proc.hpp"
 #include "reader/reader.hpp"
+
+// The JSON mapping of Config: one line per field, no annotations, so the keys
+// are the declared names.
+template <>
+struct json::Fields<config::Config> {
+  static constexpr std::tuple list{json::Field("I18n", &config::Config::I18n)};
+};
+template <>
+struct json::Fields<decltype(config::Config::I18n)> {
+  using I18n = decltype(config::Config::I18n);
+  static constexpr std::tuple list{
+      json::Field("Src", &I18n::Src),
+      json::Field("Dst", &I18n::Dst),
+  };
+};
 
 namespace config {
 namespace {
@@ -68,7 +84,15 @@ void MustLoad(const std::string& fpath) {
 }
 
 void PrintWithJSON() {
-  // TODO(issue 5): the echo through the JSON facade.
+  // One write per outcome, so the echo is never split; a closed or broken
+  // standard output is not our concern here.
+  json::Result<std::string> text = json::MarshalIndent(C, "", " ");
+  if (!text) {
+    proc::WriteStdout("[CONFIG] JSON marshal error: " + text.error().Text());
+    return;
+  }
+  text.value() += '\n';
+  proc::WriteStdout(text.value());
 }
 
 }  // namespace config
