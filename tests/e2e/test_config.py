@@ -3,8 +3,10 @@ is parsed, how the environment overrides it, and the fatal lines.
 
 A load that succeeds is seen through the run that follows it: every test
 points i18n.src at a directory that does not exist, so the run ends with the
-missing-source line, which names the loaded Src."""
+missing-source line, which names the loaded Src; the echo before it shows
+Dst too."""
 
+import json
 import os
 import re
 
@@ -124,20 +126,20 @@ def test_directory_named_like_a_candidate_is_passed_over(run, configs):
 
 
 @pytest.mark.parametrize(
-    "yaml, env, src",
+    "yaml, env, src, dst",
     [
-        ("i18n:\n  src: file\n", {"I18N.SRC": "from-env"}, "from-env"),
-        ("i18n:\n  src: file\n", {"I18N.SRC": ""}, "file"),
-        ("i18n:\n  src: file\n  dst: d\n", {"I18N": "x"}, ""),
-        ("i18n:\n  dst: d\n", {"I18N.SRC": "from-env"}, ""),
-        ("I18N:\n  SRC: upper\nUnknown: 1\n", {}, "upper"),
-        ("i18n:\n  src: true\n", {}, "1"),
-        ("i18n:\n  src: 12\n", {}, "12"),
-        ("i18n:\n  src: 1.50\n", {}, "1.5"),
-        ("i18n:\n  src: null\n", {}, ""),
-        ("i18n: {}\n", {}, ""),
-        ("other: 1\n", {}, ""),
-        ("", {}, ""),
+        ("i18n:\n  src: file\n", {"I18N.SRC": "from-env"}, "from-env", ""),
+        ("i18n:\n  src: file\n", {"I18N.SRC": ""}, "file", ""),
+        ("i18n:\n  src: file\n  dst: d\n", {"I18N": "x"}, "", ""),
+        ("i18n:\n  dst: d\n", {"I18N.SRC": "from-env"}, "", "d"),
+        ("I18N:\n  SRC: upper\n  Dst: D\nUnknown: 1\n", {}, "upper", "D"),
+        ("i18n:\n  src: true\n  dst: false\n", {}, "1", "0"),
+        ("i18n:\n  src: 12\n", {}, "12", ""),
+        ("i18n:\n  src: 1.50\n  dst: 1e21\n", {}, "1.5", "1000000000000000000000"),
+        ("i18n:\n  src: null\n", {}, "", ""),
+        ("i18n: {}\n", {}, "", ""),
+        ("other: 1\n", {}, "", ""),
+        ("", {}, "", ""),
     ],
     ids=[
         "env overrides",
@@ -154,9 +156,12 @@ def test_directory_named_like_a_candidate_is_passed_over(run, configs):
         "empty file",
     ],
 )
-def test_values_and_overrides(run, configs, yaml, env, src):
+def test_values_and_overrides(run, configs, yaml, env, src, dst):
     write(configs / "config.yaml", yaml)
-    assert_src(run("--conf=./configs/config.yaml", env=dict(CLEAN, **env)), src)
+    res = run("--conf=./configs/config.yaml", env=dict(CLEAN, **env))
+    assert_src(res, src)
+    # The echo shows Dst as well.
+    assert json.loads(res.stdout) == {"I18n": {"Src": src, "Dst": dst}}
 
 
 @pytest.mark.parametrize(
