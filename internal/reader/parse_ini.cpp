@@ -11,7 +11,7 @@
 //   value after white space. A value wholly in double or single quotes loses
 //   its quotes.
 // - `%(name)s` references are resolved once the whole file is read, so they
-//   may name keys further down.
+//   may name keys further down. Names match keys exactly, case included.
 
 #include <cstddef>
 #include <map>
