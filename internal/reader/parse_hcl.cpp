@@ -595,6 +595,11 @@ class Parser {
       return {};
     }
     while (tok_.kind == Tok::kIdent || tok_.kind == Tok::kString) {
+      // Each label is one more level of nesting in the tree.
+      if (depth + static_cast<int>(keys.size()) >= kMaxDepth) {
+        return lexer_.errorAt(tok_.line, tok_.column,
+                              "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+      }
       keys.push_back(tok_.text);
       if (auto r = advance(); !r) {
         return r;
@@ -604,7 +609,7 @@ class Parser {
       return unexpected(keys.size() == 1 ? "'=' or '{' after key '" + keys.front() + "'"
                                          : "'{' after the labels of '" + keys.front() + "'");
     }
-    auto body = parseObject(depth + 1);
+    auto body = parseObject(depth + static_cast<int>(keys.size()));
     if (!body) {
       return body.error();
     }

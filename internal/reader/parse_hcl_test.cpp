@@ -111,6 +111,12 @@ TEST(ParseHclTest, NestingIsLimited) {
     blocks += "a {";
   }
   EXPECT_EQ(Outcome(ParseHcl(blocks)), "error: line 1, column 195: nesting deeper than 64 levels");
+  std::string labels = "a";
+  for (int i = 0; i < deep; ++i) {
+    labels += " b";
+  }
+  EXPECT_EQ(Outcome(ParseHcl(labels + " {}")),
+            "error: line 1, column 129: nesting deeper than 64 levels");
   auto ok = ParseHcl("a = " + std::string(60, '[') + std::string(60, ']'));
   EXPECT_TRUE(ok);
 }

@@ -26,6 +26,7 @@ namespace reader {
 namespace {
 
 constexpr int kMaxInterpolationRounds = 99;
+constexpr size_t kMaxDepth = 64;  // levels of a section name
 constexpr size_t kMaxValueBytes = 4u << 20;
 // All text that interpolation produces, over every round of every value:
 // bounds the work as well as the memory.
@@ -165,7 +166,12 @@ class IniParser {
     if (name.empty()) {
       return errorAt(line_no, "empty section name");
     }
-    for (const std::string& part : splitDots(name)) {
+    const std::vector<std::string> parts = splitDots(name);
+    if (parts.size() > kMaxDepth) {
+      return errorAt(line_no, "section name nests deeper than " + std::to_string(kMaxDepth) +
+                                  " levels");
+    }
+    for (const std::string& part : parts) {
       if (part.empty()) {
         return errorAt(line_no, "section name \"" + std::string(name) + "\" has an empty part");
       }

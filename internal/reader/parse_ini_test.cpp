@@ -91,6 +91,9 @@ TEST(ParseIniTest, Errors) {
       {"text after a header", "[s] x\n", "error: line 1: unexpected text after the section name: \"x\""},
       {"empty section name", "[ ]\n", "error: line 1: empty section name"},
       {"empty part", "[a..b]\n", "error: line 1: section name \"a..b\" has an empty part"},
+      {"section nesting", "[a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a."
+                          "a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a]\n",
+       "error: line 1: section name nests deeper than 64 levels"},
       {"no separator", "[s]\n\nflag\n", "error: line 3: expected '=' or ':' after key \"flag\""},
       {"no key", " = v\n", "error: line 1: expected a key before '='"},
   };

@@ -14,6 +14,7 @@
 //   than kMaxDepth, circular ones and unclosed ones fail the parse, and
 //   substituted values are capped in size.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -28,7 +29,8 @@
 namespace reader {
 namespace {
 
-constexpr int kMaxDepth = 32;
+constexpr int kMaxDepth = 32;         // chains of ${name} references
+constexpr size_t kMaxKeyParts = 64;    // levels of a key
 constexpr size_t kMaxValueBytes = 4u << 20;
 constexpr size_t kMaxTotalBytes = 32u << 20;
 
@@ -141,6 +143,10 @@ class PropertiesParser {
       return r;
     }
     skipLineEnd();
+    if (static_cast<size_t>(std::count(key.begin(), key.end(), '.')) >= kMaxKeyParts) {
+      return errorAt(key_line, "key nests deeper than " + std::to_string(kMaxKeyParts) +
+                                   " levels");
+    }
     raw_[std::move(key)] = Entry{std::move(value), key_line};
     return {};
   }

@@ -102,6 +102,8 @@ TEST(ParsePropertiesTest, Errors) {
       {"x = 1\na = ${b\n", "error: line 2: malformed reference in the value of \"a\": '${' without a closing '}'"},
       {"a = ${}\n", "error: line 1: malformed reference in the value of \"a\": \"${}\""},
       {"a = ${x${y}}\n", "error: line 1: malformed reference in the value of \"a\": \"${x${y}\""},
+      {"k" + std::string(64, '.') + "=1\n",
+       "error: line 1: key nests deeper than 64 levels"},
       {"a = \\u00G0\n", "error: line 1: malformed \\uXXXX escape: expected four hex digits"},
       {"a = \\u00", "error: line 1: malformed \\uXXXX escape: expected four hex digits"},
       {doubling, "error: line 20: the value of \"k19\" grows beyond 4 MiB through ${name} references"},
