@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     a.name = "tavrin";
     a.version = "v4.1.1";
     a.usage = "Zelvora国际化配置初始化服务";
-    a.flags = {{"conf", "c", "./configs/config.yaml", "配置文件(.json,.yaml,.toml)"}};
+    a.flags = {
+        {"conf", "c", "./configs/config.yaml", "配置文件(.json,.yaml,.toml)"}};
     a.action = [](const cli::Values&) -> base::Result<void> { return {}; };
     return a;
   }();

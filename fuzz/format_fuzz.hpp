@@ -14,7 +14,8 @@
 #include "reader/reader.hpp"
 #include "reader/value.hpp"
 
-inline int FuzzFormat(std::string_view format, const uint8_t* data, size_t size) {
+inline int FuzzFormat(std::string_view format, const uint8_t* data,
+                      size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   auto tree = reader::Parse(format, text);
   if (!tree) {

@@ -30,7 +30,9 @@ bool isNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 base::Error errorAt(int line, const std::string& what) {
   return base::Error::Msg("line " + std::to_string(line) + ": " + what);
@@ -60,7 +62,8 @@ class DotenvParser {
   char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   bool atLineEnd() const {
     return pos_ >= text_.size() || text_[pos_] == '\n' ||
-           (text_[pos_] == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] == '\n'));
+           (text_[pos_] == '\r' &&
+            (pos_ + 1 >= text_.size() || text_[pos_ + 1] == '\n'));
   }
   void skipBlanks() {
     while (pos_ < text_.size() && isBlank(text_[pos_])) {
@@ -96,13 +99,14 @@ class DotenvParser {
     }
     const std::string key(text_.substr(key_start, pos_ - key_start));
     if (key.empty()) {
-      return errorAt(key_line, "expected a key of letters, digits, '_' and '.', found " +
-                                   describeNext());
+      return errorAt(key_line,
+                     "expected a key of letters, digits, '_' and '.', found " +
+                         describeNext());
     }
     skipBlanks();
     if (peek() != '=' && peek() != ':') {
-      return errorAt(key_line, "expected '=' or ':' after key \"" + key + "\", found " +
-                                   describeNext());
+      return errorAt(key_line, "expected '=' or ':' after key \"" + key +
+                                   "\", found " + describeNext());
     }
     ++pos_;
     skipBlanks();
@@ -116,7 +120,8 @@ class DotenvParser {
       value = std::move(*quoted);
       skipBlanks();
       if (!atLineEnd() && peek() != '#') {
-        return errorAt(line_, "unexpected text after the closing quote of \"" + key + "\"");
+        return errorAt(line_, "unexpected text after the closing quote of \"" +
+                                  key + "\"");
       }
     } else {
       const size_t start = pos_;
@@ -137,7 +142,8 @@ class DotenvParser {
 
     total_bytes_ += value.size();
     if (total_bytes_ > kMaxTotalBytes) {
-      return errorAt(key_line, "values grow beyond " + std::to_string(kMaxTotalBytes >> 20) +
+      return errorAt(key_line, "values grow beyond " +
+                                   std::to_string(kMaxTotalBytes >> 20) +
                                    " MiB in all through $NAME references");
     }
     values_[key] = std::move(value);
@@ -159,8 +165,10 @@ class DotenvParser {
       ++pos_;
     }
     if (pos_ >= text_.size()) {
-      return errorAt(key_line, std::string("the value of \"") + key + "\" has no closing " +
-                                   (quote == '"' ? "double" : "single") + " quote");
+      return errorAt(key_line, std::string("the value of \"") + key +
+                                   "\" has no closing " +
+                                   (quote == '"' ? "double" : "single") +
+                                   " quote");
     }
     const std::string_view raw = text_.substr(start, pos_ - start);
     ++pos_;  // the closing quote
@@ -175,7 +183,8 @@ class DotenvParser {
   // Replaces $NAME and ${NAME}: the environment first, then an earlier key.
   // \$ keeps the dollar sign. In a double-quoted value \n and \r are line
   // breaks and a backslash before any other character is dropped.
-  base::Result<std::string> expand(std::string_view in, Escapes escapes, int key_line) const {
+  base::Result<std::string> expand(std::string_view in, Escapes escapes,
+                                   int key_line) const {
     std::string out;
     size_t i = 0;
     while (i < in.size()) {
@@ -203,7 +212,8 @@ class DotenvParser {
         while (name_end < in.size() && isNameChar(in[name_end])) {
           ++name_end;
         }
-        const bool closed = !braced || (name_end < in.size() && in[name_end] == '}');
+        const bool closed =
+            !braced || (name_end < in.size() && in[name_end] == '}');
         if (name_end > name_start && closed) {
           const std::string name(in.substr(name_start, name_end - name_start));
           if (auto v = lookup(name)) {
@@ -256,6 +266,8 @@ class DotenvParser {
 
 }  // namespace
 
-base::Result<Table> ParseDotenv(std::string_view text) { return DotenvParser(text).Parse(); }
+base::Result<Table> ParseDotenv(std::string_view text) {
+  return DotenvParser(text).Parse();
+}
 
 }  // namespace reader

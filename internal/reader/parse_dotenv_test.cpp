@@ -28,13 +28,14 @@ TEST(ParseDotenvTest, Lines) {
        R"({"I18N.DST":"/d","I18N.SRC":"/s"})"},
       {"export and the colon form", "export A=1\nexport\tB: 2\nexport=3\n",
        R"({"A":"1","B":"2","export":"3"})"},
-      {"bare values end at '#' and lose outer blanks", "A =  x y # c\nB=u#v\nC=\n",
-       R"({"A":"x y","B":"u","C":""})"},
+      {"bare values end at '#' and lose outer blanks",
+       "A =  x y # c\nB=u#v\nC=\n", R"({"A":"x y","B":"u","C":""})"},
       {"comments, blank lines, a byte-order mark",
        "\xEF\xBB\xBF# c\n\n   # indented\nA=1\r\n", R"({"A":"1"})"},
       {"quotes keep '#' and blanks; a comment may follow",
        "A=\" x # y \" # c\nB=' z ' \n", R"({"A":" x # y ","B":" z "})"},
-      {"a quoted value runs over lines", "A=\"one\ntwo\"\nB='three\nfour'\nC=5\n",
+      {"a quoted value runs over lines",
+       "A=\"one\ntwo\"\nB='three\nfour'\nC=5\n",
        R"({"A":"one\ntwo","B":"three\nfour","C":"5"})"},
       {"double-quoted escapes", R"(A="\n\r\t\"\\\q")", R"({"A":"\n\rt\"\\q"})"},
       {"single quotes take the text as it stands", R"(A='\n $HOME ${HOME}')",
@@ -51,12 +52,15 @@ TEST(ParseDotenvTest, Expansion) {
   unsetenv("TAVRIN_TEST_UNSET");
   unsetenv("LATER");
   const Case cases[] = {
-      {"the environment, braced or not", "A=$TAVRIN_TEST_ENV/${TAVRIN_TEST_ENV}x\n",
-       R"({"A":"env/envx"})"},
-      {"the environment before an earlier key", "TAVRIN_TEST_BOTH=file\nA=$TAVRIN_TEST_BOTH\n",
+      {"the environment, braced or not",
+       "A=$TAVRIN_TEST_ENV/${TAVRIN_TEST_ENV}x\n", R"({"A":"env/envx"})"},
+      {"the environment before an earlier key",
+       "TAVRIN_TEST_BOTH=file\nA=$TAVRIN_TEST_BOTH\n",
        R"({"A":"env-wins","TAVRIN_TEST_BOTH":"file"})"},
-      {"an earlier key, its last value", "B=1\nB=2\nA=\"$B\"\n", R"({"A":"2","B":"2"})"},
-      {"never a later key", "A=[$LATER]\nLATER=x\n", R"({"A":"[]","LATER":"x"})"},
+      {"an earlier key, its last value", "B=1\nB=2\nA=\"$B\"\n",
+       R"({"A":"2","B":"2"})"},
+      {"never a later key", "A=[$LATER]\nLATER=x\n",
+       R"({"A":"[]","LATER":"x"})"},
       {"nothing when unknown", "A=[${TAVRIN_TEST_UNSET}]\n", R"({"A":"[]"})"},
       {"names are capitals, digits and '_'", "B=b\nA=$B.c $Bc ${b} $b $ ${B\n",
        R"({"A":"b.c bc ${b} $b $ ${B","B":"b"})"},
@@ -75,15 +79,26 @@ TEST(ParseDotenvTest, Errors) {
                 std::to_string(i - 1) + "\n";
   }
   const std::string cases[][2] = {
-      {"A=1\nB=\"x\ny\nC=2\n", "error: line 2: the value of \"B\" has no closing double quote"},
+      {"A=1\nB=\"x\ny\nC=2\n",
+       "error: line 2: the value of \"B\" has no closing double quote"},
       {"A='x", "error: line 1: the value of \"A\" has no closing single quote"},
-      {"A=\"x\ny\" z\n", "error: line 2: unexpected text after the closing quote of \"A\""},
-      {"A=1\nA B\n", "error: line 2: expected '=' or ':' after key \"A\", found 'B'"},
-      {"KEY\n", "error: line 1: expected '=' or ':' after key \"KEY\", found the end of the line"},
-      {"A-B=1\n", "error: line 1: expected '=' or ':' after key \"A\", found '-'"},
-      {"=1\n", "error: line 1: expected a key of letters, digits, '_' and '.', found '='"},
-      {"\x01=1\n", "error: line 1: expected a key of letters, digits, '_' and '.', found byte 0x01"},
-      {doubling, "error: line 20: a value grows beyond 4 MiB through $NAME references"},
+      {"A=\"x\ny\" z\n",
+       "error: line 2: unexpected text after the closing quote of \"A\""},
+      {"A=1\nA B\n",
+       "error: line 2: expected '=' or ':' after key \"A\", found 'B'"},
+      {"KEY\n",
+       "error: line 1: expected '=' or ':' after key \"KEY\", found the end of "
+       "the line"},
+      {"A-B=1\n",
+       "error: line 1: expected '=' or ':' after key \"A\", found '-'"},
+      {"=1\n",
+       "error: line 1: expected a key of letters, digits, '_' and '.', found "
+       "'='"},
+      {"\x01=1\n",
+       "error: line 1: expected a key of letters, digits, '_' and '.', found "
+       "byte 0x01"},
+      {doubling,
+       "error: line 20: a value grows beyond 4 MiB through $NAME references"},
   };
   for (const auto& [input, want] : cases) {
     SCOPED_TRACE(input.substr(0, 40));

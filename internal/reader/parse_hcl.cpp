@@ -31,8 +31,20 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-enum class Tok { kEof, kIdent, kString, kHeredoc, kNumber, kBool, kLBrace, kRBrace,
-                 kLBracket, kRBracket, kAssign, kComma };
+enum class Tok {
+  kEof,
+  kIdent,
+  kString,
+  kHeredoc,
+  kNumber,
+  kBool,
+  kLBrace,
+  kRBrace,
+  kLBracket,
+  kRBracket,
+  kAssign,
+  kComma
+};
 
 struct Token {
   Tok kind = Tok::kEof;
@@ -50,7 +62,9 @@ bool isIdentChar(char c) {
   return isIdentStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') {
@@ -162,7 +176,8 @@ class Lexer {
         ++pos_;
       }
       t.text = std::string(text_.substr(start, pos_ - start));
-      t.kind = (t.text == "true" || t.text == "false") ? Tok::kBool : Tok::kIdent;
+      t.kind =
+          (t.text == "true" || t.text == "false") ? Tok::kBool : Tok::kIdent;
       return t;
     }
     return errorHere("unexpected " + describeByte(c));
@@ -223,7 +238,8 @@ class Lexer {
           }
         }
         if (pos_ >= text_.size()) {
-          return errorAt(line, col, "comment opened with '/*' is never closed with '*/'");
+          return errorAt(line, col,
+                         "comment opened with '/*' is never closed with '*/'");
         }
         pos_ += 2;
       } else {
@@ -253,8 +269,8 @@ class Lexer {
   base::Result<Token> quoted(Token& t) {
     t.kind = Tok::kString;
     ++pos_;
-    int interp_depth = 0;      // open braces of `${...}`
-    bool in_inner = false;     // inside a quoted string within `${...}`
+    int interp_depth = 0;   // open braces of `${...}`
+    bool in_inner = false;  // inside a quoted string within `${...}`
     while (true) {
       if (pos_ >= text_.size()) {
         return errorAt(t.line, t.column, "string is never closed with '\"'");
@@ -262,7 +278,8 @@ class Lexer {
       const char c = text_[pos_];
       if (c == '\n') {
         if (interp_depth == 0) {
-          return errorAt(t.line, t.column, "string is never closed with '\"' on its line");
+          return errorAt(t.line, t.column,
+                         "string is never closed with '\"' on its line");
         }
         t.text += c;
         ++pos_;
@@ -283,8 +300,8 @@ class Lexer {
           in_inner = true;
         } else if (c == '{') {
           if (++interp_depth > kMaxDepth) {
-            return errorHere("'${...}' nested deeper than " + std::to_string(kMaxDepth) +
-                             " levels");
+            return errorHere("'${...}' nested deeper than " +
+                             std::to_string(kMaxDepth) + " levels");
           }
         } else if (c == '}') {
           --interp_depth;
@@ -353,8 +370,9 @@ class Lexer {
         for (int i = 0; i < digits; ++i) {
           const int d = pos_ < text_.size() ? hexDigit(text_[pos_]) : -1;
           if (d < 0) {
-            return errorAt(line_, col, std::string("escape \\") + e + " needs " +
-                                           std::to_string(digits) + " hex digits");
+            return errorAt(line_, col,
+                           std::string("escape \\") + e + " needs " +
+                               std::to_string(digits) + " hex digits");
           }
           cp = cp * 16 + static_cast<uint32_t>(d);
           ++pos_;
@@ -362,7 +380,8 @@ class Lexer {
         if (e == 'x') {
           out += static_cast<char>(cp);
         } else if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-          return errorAt(line_, col, "escape is not a valid Unicode code point");
+          return errorAt(line_, col,
+                         "escape is not a valid Unicode code point");
         } else {
           appendUtf8(out, cp);
         }
@@ -385,7 +404,9 @@ class Lexer {
       out += static_cast<char>(v);
       return {};
     }
-    return errorAt(line_, col, "unknown escape sequence: backslash before " + describeByte(e));
+    return errorAt(
+        line_, col,
+        "unknown escape sequence: backslash before " + describeByte(e));
   }
 
   base::Result<Token> heredoc(Token& t) {
@@ -399,9 +420,11 @@ class Lexer {
     while (pos_ < text_.size() && isIdentChar(text_[pos_])) {
       ++pos_;
     }
-    const std::string_view anchor = text_.substr(anchor_start, pos_ - anchor_start);
+    const std::string_view anchor =
+        text_.substr(anchor_start, pos_ - anchor_start);
     if (anchor.empty() || !isIdentStart(anchor.front())) {
-      return errorAt(t.line, t.column, "heredoc needs an identifier after '<<'");
+      return errorAt(t.line, t.column,
+                     "heredoc needs an identifier after '<<'");
     }
     if (pos_ < text_.size() && text_[pos_] == '\r') {
       ++pos_;
@@ -415,7 +438,8 @@ class Lexer {
     while (true) {
       if (pos_ >= text_.size()) {
         return errorAt(t.line, t.column,
-                       "heredoc is never closed with a line '" + std::string(anchor) + "'");
+                       "heredoc is never closed with a line '" +
+                           std::string(anchor) + "'");
       }
       size_t end = text_.find('\n', pos_);
       const bool last = end == std::string_view::npos;
@@ -428,10 +452,12 @@ class Lexer {
       }
       pos_ = last ? end : end + 1;
       std::string_view trimmed = line;
-      while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) {
+      while (!trimmed.empty() &&
+             (trimmed.front() == ' ' || trimmed.front() == '\t')) {
         trimmed.remove_prefix(1);
       }
-      while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) {
+      while (!trimmed.empty() &&
+             (trimmed.back() == ' ' || trimmed.back() == '\t')) {
         trimmed.remove_suffix(1);
       }
       if (trimmed == anchor) {
@@ -484,8 +510,10 @@ base::Result<Value> numberValue(std::string_view s) {
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
     digits.remove_prefix(1);
   }
-  const bool is_hex = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
-  const bool is_float = !is_hex && digits.find_first_of(".eE") != std::string_view::npos;
+  const bool is_hex = digits.size() > 2 && digits[0] == '0' &&
+                      (digits[1] == 'x' || digits[1] == 'X');
+  const bool is_float =
+      !is_hex && digits.find_first_of(".eE") != std::string_view::npos;
   if (is_float) {
     double d = 0;
     std::string_view f = s.front() == '+' ? s.substr(1) : s;
@@ -507,11 +535,13 @@ base::Result<Value> numberValue(std::string_view s) {
     digits.remove_prefix(1);
   }
   uint64_t magnitude = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(),
+                                   magnitude, base);
   if (ec == std::errc::result_out_of_range) {
     return base::Error::Msg("number " + std::string(s) + " is out of range");
   }
-  if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+  if (ec != std::errc() || end != digits.data() + digits.size() ||
+      digits.empty()) {
     return base::Error::Msg("malformed number " + std::string(s));
   }
   constexpr uint64_t kMaxPositive = static_cast<uint64_t>(INT64_MAX);
@@ -519,8 +549,9 @@ base::Result<Value> numberValue(std::string_view s) {
     return base::Error::Msg("number " + std::string(s) + " is out of range");
   }
   if (negative) {
-    return Value::Int(magnitude == kMaxPositive + 1 ? INT64_MIN
-                                                    : -static_cast<int64_t>(magnitude));
+    return Value::Int(magnitude == kMaxPositive + 1
+                          ? INT64_MIN
+                          : -static_cast<int64_t>(magnitude));
   }
   return Value::Int(static_cast<int64_t>(magnitude));
 }
@@ -556,7 +587,8 @@ class Parser {
   }
 
   static bool isKey(const Token& t) {
-    return t.kind == Tok::kIdent || t.kind == Tok::kString || t.kind == Tok::kBool;
+    return t.kind == Tok::kIdent || t.kind == Tok::kString ||
+           t.kind == Tok::kBool;
   }
 
   // Items up to `end` ('}' or the end of the file), each `key = value` or a
@@ -597,8 +629,9 @@ class Parser {
     while (tok_.kind == Tok::kIdent || tok_.kind == Tok::kString) {
       // Each label is one more level of nesting in the tree.
       if (depth + static_cast<int>(keys.size()) >= kMaxDepth) {
-        return lexer_.errorAt(tok_.line, tok_.column,
-                              "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+        return lexer_.errorAt(
+            tok_.line, tok_.column,
+            "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
       }
       keys.push_back(tok_.text);
       if (auto r = advance(); !r) {
@@ -606,8 +639,9 @@ class Parser {
       }
     }
     if (tok_.kind != Tok::kLBrace) {
-      return unexpected(keys.size() == 1 ? "'=' or '{' after key '" + keys.front() + "'"
-                                         : "'{' after the labels of '" + keys.front() + "'");
+      return unexpected(keys.size() == 1
+                            ? "'=' or '{' after key '" + keys.front() + "'"
+                            : "'{' after the labels of '" + keys.front() + "'");
     }
     auto body = parseObject(depth + static_cast<int>(keys.size()));
     if (!body) {
@@ -632,7 +666,8 @@ class Parser {
       slot = std::move(value);
       return;
     }
-    if (!slot.is_list() || slot.as_list().empty() || !slot.as_list().front().is_table()) {
+    if (!slot.is_list() || slot.as_list().empty() ||
+        !slot.as_list().front().is_table()) {
       slot = Value::MakeList();
     }
     slot.as_list().push_back(std::move(value));
@@ -641,8 +676,9 @@ class Parser {
   // `{ items }`, the current token being '{'.
   base::Result<Table> parseObject(int depth) {
     if (depth > kMaxDepth) {
-      return lexer_.errorAt(tok_.line, tok_.column,
-                            "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+      return lexer_.errorAt(
+          tok_.line, tok_.column,
+          "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
     }
     const int line = tok_.line;
     const int col = tok_.column;
@@ -664,8 +700,9 @@ class Parser {
 
   base::Result<Value> parseValue(int depth) {
     if (depth > kMaxDepth) {
-      return lexer_.errorAt(tok_.line, tok_.column,
-                            "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+      return lexer_.errorAt(
+          tok_.line, tok_.column,
+          "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
     }
     Value v;
     switch (tok_.kind) {
@@ -724,7 +761,8 @@ class Parser {
           return r.error();
         }
       } else if (tok_.kind != Tok::kRBracket) {
-        return unexpected("',' or ']' in the list opened at line " + std::to_string(line));
+        return unexpected("',' or ']' in the list opened at line " +
+                          std::to_string(line));
       }
     }
     if (auto r = advance(); !r) {
@@ -739,6 +777,8 @@ class Parser {
 
 }  // namespace
 
-base::Result<Table> ParseHcl(std::string_view text) { return Parser(text).Parse(); }
+base::Result<Table> ParseHcl(std::string_view text) {
+  return Parser(text).Parse();
+}
 
 }  // namespace reader

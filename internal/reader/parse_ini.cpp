@@ -46,7 +46,9 @@ base::Error errorAt(int line, const std::string& what) {
   return base::Error::Msg("line " + std::to_string(line) + ": " + what);
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && isSpace(s.front())) {
@@ -72,7 +74,8 @@ std::vector<std::string> splitDots(std::string_view name) {
   size_t start = 0;
   while (true) {
     const size_t dot = name.find('.', start);
-    parts.emplace_back(name.substr(start, dot == std::string_view::npos ? dot : dot - start));
+    parts.emplace_back(
+        name.substr(start, dot == std::string_view::npos ? dot : dot - start));
     if (dot == std::string_view::npos) {
       return parts;
     }
@@ -80,10 +83,12 @@ std::vector<std::string> splitDots(std::string_view name) {
   }
 }
 
-// The value text after the separator: quotes stripped, or an inline comment cut.
+// The value text after the separator: quotes stripped, or an inline comment
+// cut.
 std::string_view cleanValue(std::string_view v) {
   v = trim(v);
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') &&
+      v.back() == v.front()) {
     return v.substr(1, v.size() - 2);
   }
   for (size_t i = 1; i < v.size(); ++i) {
@@ -133,11 +138,13 @@ class IniParser {
       }
       const size_t sep = line.find_first_of("=:");
       if (sep == std::string_view::npos) {
-        return errorAt(line_no, "expected '=' or ':' after key \"" + std::string(line) + "\"");
+        return errorAt(line_no, "expected '=' or ':' after key \"" +
+                                    std::string(line) + "\"");
       }
       const std::string_view key = trim(line.substr(0, sep));
       if (key.empty()) {
-        return errorAt(line_no, "expected a key before '" + std::string(1, line[sep]) + "'");
+        return errorAt(line_no, "expected a key before '" +
+                                    std::string(1, line[sep]) + "'");
       }
       if (current == kDefaultSection) {
         default_declared_ = true;
@@ -152,15 +159,16 @@ class IniParser {
   }
 
  private:
-  static base::Result<std::string> parseHeader(std::string_view line, int line_no) {
+  static base::Result<std::string> parseHeader(std::string_view line,
+                                               int line_no) {
     const size_t close = line.find(']');
     if (close == std::string_view::npos) {
       return errorAt(line_no, "expected ']' to close the section name");
     }
     const std::string_view rest = trim(line.substr(close + 1));
     if (!rest.empty() && rest.front() != ';' && rest.front() != '#') {
-      return errorAt(line_no, "unexpected text after the section name: \"" + std::string(rest) +
-                                  "\"");
+      return errorAt(line_no, "unexpected text after the section name: \"" +
+                                  std::string(rest) + "\"");
     }
     const std::string_view name = trim(line.substr(1, close - 1));
     if (name.empty()) {
@@ -168,12 +176,13 @@ class IniParser {
     }
     const std::vector<std::string> parts = splitDots(name);
     if (parts.size() > kMaxDepth) {
-      return errorAt(line_no, "section name nests deeper than " + std::to_string(kMaxDepth) +
-                                  " levels");
+      return errorAt(line_no, "section name nests deeper than " +
+                                  std::to_string(kMaxDepth) + " levels");
     }
     for (const std::string& part : parts) {
       if (part.empty()) {
-        return errorAt(line_no, "section name \"" + std::string(name) + "\" has an empty part");
+        return errorAt(line_no, "section name \"" + std::string(name) +
+                                    "\" has an empty part");
       }
     }
     return std::string(name);
@@ -184,7 +193,8 @@ class IniParser {
   // then DEFAULT.
   const std::string* lookup(const std::string& section, const std::string& self,
                             const std::string& name) const {
-    auto find = [this](const std::string& sec, const std::string& key) -> const std::string* {
+    auto find = [this](const std::string& sec,
+                       const std::string& key) -> const std::string* {
       auto s = sections_.find(sec);
       if (s == sections_.end()) {
         return nullptr;
@@ -235,7 +245,8 @@ class IniParser {
     return {};
   }
 
-  base::Result<std::string> interpolate(const std::string& section, const std::string& key,
+  base::Result<std::string> interpolate(const std::string& section,
+                                        const std::string& key,
                                         const Entry& entry) const {
     std::string value = entry.value;
     for (int round = 0; round < kMaxInterpolationRounds; ++round) {
@@ -258,12 +269,14 @@ class IniParser {
       const std::string ref = "%(" + name + ")s";
       std::string next;
       size_t from = 0;
-      for (size_t at = value.find(ref); at != std::string::npos; at = value.find(ref, from)) {
+      for (size_t at = value.find(ref); at != std::string::npos;
+           at = value.find(ref, from)) {
         next.append(value, from, at - from);
         next += *replacement;
         from = at + ref.size();
         if (next.size() > kMaxValueBytes) {
-          return errorAt(entry.line, "the value of \"" + key + "\" grows beyond " +
+          return errorAt(entry.line, "the value of \"" + key +
+                                         "\" grows beyond " +
                                          std::to_string(kMaxValueBytes >> 20) +
                                          " MiB through %(name)s references");
         }
@@ -304,7 +317,8 @@ class IniParser {
         table = &(*table)[lowerAscii(part)].as_table();
       }
       for (const auto& [key, entry] : sections_.at(name).keys) {
-        auto [it, inserted] = table->try_emplace(key, Value::String(entry.value));
+        auto [it, inserted] =
+            table->try_emplace(key, Value::String(entry.value));
         if (!inserted && !it->second.is_table()) {
           it->second = Value::String(entry.value);
         }
@@ -315,12 +329,15 @@ class IniParser {
 
   std::map<std::string, Section> sections_;
   std::vector<std::string> order_;  // sections in the order they first appear
-  bool default_declared_ = false;   // a [DEFAULT] header, or a key before any header
+  bool default_declared_ =
+      false;  // a [DEFAULT] header, or a key before any header
   mutable size_t work_bytes_ = 0;
 };
 
 }  // namespace
 
-base::Result<Table> ParseIni(std::string_view text) { return IniParser().Parse(text); }
+base::Result<Table> ParseIni(std::string_view text) {
+  return IniParser().Parse(text);
+}
 
 }  // namespace reader

@@ -6,9 +6,10 @@
 //
 // - A key given twice keeps its last value.
 // - Keys split at '.' into nested tables, every part lower-cased here (not
-//   only the last) so that `I18N.SRC` and `i18n.dst` share one table. A key that is also the leading part
-//   of longer keys (`a` beside `a.b`) gives way to them: one key cannot hold
-//   both a text and a table. `${a}` still sees its value.
+//   only the last) so that `I18N.SRC` and `i18n.dst` share one table. A key
+//   that is also the leading part of longer keys (`a` beside `a.b`) gives way
+//   to them: one key cannot hold both a text and a table. `${a}` still sees its
+//   value.
 // - `${name}` takes the value of key `name` (itself substituted), else the
 //   environment variable `name`, else nothing. Chains of references deeper
 //   than kMaxDepth, circular ones and unclosed ones fail the parse, and
@@ -29,8 +30,8 @@
 namespace reader {
 namespace {
 
-constexpr int kMaxDepth = 32;         // chains of ${name} references
-constexpr size_t kMaxKeyParts = 64;    // levels of a key
+constexpr int kMaxDepth = 32;        // chains of ${name} references
+constexpr size_t kMaxKeyParts = 64;  // levels of a key
 constexpr size_t kMaxValueBytes = 4u << 20;
 constexpr size_t kMaxTotalBytes = 32u << 20;
 
@@ -46,7 +47,9 @@ void lowerAscii(std::string& s) {
   }
 }
 
-bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\f'; }
+bool isWhite(char c) {
+  return c == ' ' || c == '\t' || c == '\f';
+}
 
 void appendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
@@ -143,9 +146,10 @@ class PropertiesParser {
       return r;
     }
     skipLineEnd();
-    if (static_cast<size_t>(std::count(key.begin(), key.end(), '.')) >= kMaxKeyParts) {
-      return errorAt(key_line, "key nests deeper than " + std::to_string(kMaxKeyParts) +
-                                   " levels");
+    if (static_cast<size_t>(std::count(key.begin(), key.end(), '.')) >=
+        kMaxKeyParts) {
+      return errorAt(key_line, "key nests deeper than " +
+                                   std::to_string(kMaxKeyParts) + " levels");
     }
     raw_[std::move(key)] = Entry{std::move(value), key_line};
     return {};
@@ -196,7 +200,8 @@ class PropertiesParser {
             return cp.error();
           }
           uint32_t code = *cp;
-          if (code >= 0xD800 && code <= 0xDBFF && text_.substr(pos_, 2) == "\\u") {
+          if (code >= 0xD800 && code <= 0xDBFF &&
+              text_.substr(pos_, 2) == "\\u") {
             const size_t save = pos_;
             pos_ += 2;
             auto low = readHex4(key_line);
@@ -231,7 +236,8 @@ class PropertiesParser {
       } else if (h >= 'A' && h <= 'F') {
         digit = static_cast<uint32_t>(h - 'A' + 10);
       } else {
-        return errorAt(key_line, "malformed \\uXXXX escape: expected four hex digits");
+        return errorAt(key_line,
+                       "malformed \\uXXXX escape: expected four hex digits");
       }
       cp = cp * 16 + digit;
       ++pos_;
@@ -259,8 +265,9 @@ class PropertiesParser {
     }
     if (static_cast<int>(chain.size()) >= kMaxDepth) {
       return errorAt(raw_.at(chain.front()).line,
-                     "references nested deeper than " + std::to_string(kMaxDepth) +
-                         " levels, from \"" + chain.front() + "\"");
+                     "references nested deeper than " +
+                         std::to_string(kMaxDepth) + " levels, from \"" +
+                         chain.front() + "\"");
     }
     chain.push_back(key);
     std::string out;
@@ -275,13 +282,13 @@ class PropertiesParser {
       out.append(in, i, open - i);
       const size_t close = in.find('}', open + 2);
       if (close == std::string::npos) {
-        return errorAt(entry.line, "malformed reference in the value of \"" + key +
-                                       "\": '${' without a closing '}'");
+        return errorAt(entry.line, "malformed reference in the value of \"" +
+                                       key + "\": '${' without a closing '}'");
       }
       const std::string name = in.substr(open + 2, close - open - 2);
       if (name.empty() || name.find_first_of("${") != std::string::npos) {
-        return errorAt(entry.line, "malformed reference in the value of \"" + key +
-                                       "\": \"${" + name + "}\"");
+        return errorAt(entry.line, "malformed reference in the value of \"" +
+                                       key + "\": \"${" + name + "}\"");
       }
       if (raw_.count(name) != 0) {
         auto sub = resolve(name, chain);
@@ -293,7 +300,8 @@ class PropertiesParser {
         out += *env;
       }
       if (out.size() > kMaxValueBytes) {
-        return errorAt(entry.line, "the value of \"" + key + "\" grows beyond " +
+        return errorAt(entry.line, "the value of \"" + key +
+                                       "\" grows beyond " +
                                        std::to_string(kMaxValueBytes >> 20) +
                                        " MiB through ${name} references");
       }
@@ -302,7 +310,8 @@ class PropertiesParser {
     chain.pop_back();
     total_bytes_ += out.size();
     if (total_bytes_ > kMaxTotalBytes) {
-      return errorAt(entry.line, "values grow beyond " + std::to_string(kMaxTotalBytes >> 20) +
+      return errorAt(entry.line, "values grow beyond " +
+                                     std::to_string(kMaxTotalBytes >> 20) +
                                      " MiB in all through ${name} references");
     }
     return &(resolved_[key] = std::move(out));
@@ -313,7 +322,8 @@ class PropertiesParser {
     size_t start = 0;
     while (true) {
       const size_t dot = key.find('.', start);
-      parts.push_back(key.substr(start, dot == std::string::npos ? dot : dot - start));
+      parts.push_back(
+          key.substr(start, dot == std::string::npos ? dot : dot - start));
       if (dot == std::string::npos) {
         break;
       }
@@ -337,7 +347,8 @@ class PropertiesParser {
         }
         table = &v.as_table();
       }
-      auto [it, inserted] = table->try_emplace(parts.back(), Value::String(value));
+      auto [it, inserted] =
+          table->try_emplace(parts.back(), Value::String(value));
       if (!inserted && !it->second.is_table()) {
         it->second = Value::String(value);
       }

@@ -61,14 +61,17 @@ int main(int argc, char** argv) {
     std::cerr << "keytree: cannot open " << argv[2] << "\n";
     return 2;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text((std::istreambuf_iterator<char>(in)),
+                         std::istreambuf_iterator<char>());
   auto tree = reader::Parse(argv[1], text);
   if (!tree) {
     std::cerr << "While parsing config: " << tree.error().Text() << "\n";
     return 1;
   }
-  const nlohmann::json out = toJson(reader::Value::MakeTable(reader::LowerCaseKeys(*tree)));
+  const nlohmann::json out =
+      toJson(reader::Value::MakeTable(reader::LowerCaseKeys(*tree)));
   // Bytes that are not UTF-8 show as U+FFFD rather than aborting the dump.
-  std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
   return 0;
 }
