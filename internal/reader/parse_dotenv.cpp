@@ -1,10 +1,273 @@
+// dotenv: one flat level of `KEY=VALUE` lines.
+//
+// A key given twice keeps its last value, and a `$NAME` reference sees the
+// value given last before the line that holds it. Expanded values are capped
+// (kMaxValueBytes each, kMaxTotalBytes together) because every line may
+// double the one before it through references.
+
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "proc/proc.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
+namespace {
 
-// TODO: the dotenv parser.
-base::Result<Table> ParseDotenv(std::string_view) {
-  return base::Error::Msg("the dotenv format is not supported yet");
+constexpr size_t kMaxValueBytes = 4u << 20;
+constexpr size_t kMaxTotalBytes = 32u << 20;
+
+bool isKeyChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= '0' && c <= '9') || c == '_' || c == '.';
+}
+
+bool isNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+base::Error errorAt(int line, const std::string& what) {
+  return base::Error::Msg("line " + std::to_string(line) + ": " + what);
+}
+
+class DotenvParser {
+ public:
+  explicit DotenvParser(std::string_view text) : text_(text) {}
+
+  base::Result<Table> Parse() {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
+      pos_ = 3;
+    }
+    while (pos_ < text_.size()) {
+      if (auto r = parseLine(); !r) {
+        return r.error();
+      }
+    }
+    Table out;
+    for (auto& [key, value] : values_) {
+      out[key] = Value::String(std::move(value));
+    }
+    return out;
+  }
+
+ private:
+  char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+  bool atLineEnd() const {
+    return pos_ >= text_.size() || text_[pos_] == '\n' ||
+           (text_[pos_] == '\r' &&
+            (pos_ + 1 >= text_.size() || text_[pos_ + 1] == '\n'));
+  }
+  void skipBlanks() {
+    while (pos_ < text_.size() && isBlank(text_[pos_])) {
+      ++pos_;
+    }
+  }
+  // Moves past the end of the current line, counting it.
+  void skipLineEnd() {
+    while (pos_ < text_.size() && text_[pos_] != '\n') {
+      ++pos_;
+    }
+    if (pos_ < text_.size()) {
+      ++pos_;
+      ++line_;
+    }
+  }
+
+  base::Result<void> parseLine() {
+    skipBlanks();
+    if (atLineEnd() || peek() == '#') {
+      skipLineEnd();
+      return {};
+    }
+    const int key_line = line_;
+    if (text_.substr(pos_, 6) == "export" && pos_ + 6 < text_.size() &&
+        isBlank(text_[pos_ + 6])) {
+      pos_ += 6;
+      skipBlanks();
+    }
+    const size_t key_start = pos_;
+    while (pos_ < text_.size() && isKeyChar(text_[pos_])) {
+      ++pos_;
+    }
+    const std::string key(text_.substr(key_start, pos_ - key_start));
+    if (key.empty()) {
+      return errorAt(key_line,
+                     "expected a key of letters, digits, '_' and '.', found " +
+                         describeNext());
+    }
+    skipBlanks();
+    if (peek() != '=' && peek() != ':') {
+      return errorAt(key_line, "expected '=' or ':' after key \"" + key +
+                                   "\", found " + describeNext());
+    }
+    ++pos_;
+    skipBlanks();
+
+    std::string value;
+    if (peek() == '\'' || peek() == '"') {
+      auto quoted = parseQuoted(key, key_line);
+      if (!quoted) {
+        return quoted.error();
+      }
+      value = std::move(*quoted);
+      skipBlanks();
+      if (!atLineEnd() && peek() != '#') {
+        return errorAt(line_, "unexpected text after the closing quote of \"" +
+                                  key + "\"");
+      }
+    } else {
+      const size_t start = pos_;
+      while (!atLineEnd() && peek() != '#') {
+        ++pos_;
+      }
+      std::string_view bare = text_.substr(start, pos_ - start);
+      while (!bare.empty() && isBlank(bare.back())) {
+        bare.remove_suffix(1);
+      }
+      auto expanded = expand(bare, Escapes::kBare, key_line);
+      if (!expanded) {
+        return expanded.error();
+      }
+      value = std::move(*expanded);
+    }
+    skipLineEnd();
+
+    total_bytes_ += value.size();
+    if (total_bytes_ > kMaxTotalBytes) {
+      return errorAt(key_line, "values grow beyond " +
+                                   std::to_string(kMaxTotalBytes >> 20) +
+                                   " MiB in all through $NAME references");
+    }
+    values_[key] = std::move(value);
+    return {};
+  }
+
+  // A quoted value from its opening quote to the closing one, which may stand
+  // on a later line.
+  base::Result<std::string> parseQuoted(const std::string& key, int key_line) {
+    const char quote = text_[pos_++];
+    const size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != quote) {
+      if (quote == '"' && text_[pos_] == '\\' && pos_ + 1 < text_.size()) {
+        ++pos_;
+      }
+      if (text_[pos_] == '\n') {
+        ++line_;
+      }
+      ++pos_;
+    }
+    if (pos_ >= text_.size()) {
+      return errorAt(key_line, std::string("the value of \"") + key +
+                                   "\" has no closing " +
+                                   (quote == '"' ? "double" : "single") +
+                                   " quote");
+    }
+    const std::string_view raw = text_.substr(start, pos_ - start);
+    ++pos_;  // the closing quote
+    if (quote == '\'') {
+      return std::string(raw);
+    }
+    return expand(raw, Escapes::kDoubleQuoted, key_line);
+  }
+
+  enum class Escapes { kBare, kDoubleQuoted };
+
+  // Replaces $NAME and ${NAME}: the environment first, then an earlier key.
+  // \$ keeps the dollar sign. In a double-quoted value \n and \r are line
+  // breaks and a backslash before any other character is dropped.
+  base::Result<std::string> expand(std::string_view in, Escapes escapes,
+                                   int key_line) const {
+    std::string out;
+    size_t i = 0;
+    while (i < in.size()) {
+      const char c = in[i];
+      if (c == '\\' && i + 1 < in.size()) {
+        const char next = in[i + 1];
+        if (next == '$') {
+          out += '$';
+          i += 2;
+          continue;
+        }
+        if (escapes == Escapes::kDoubleQuoted) {
+          out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+          i += 2;
+          continue;
+        }
+      }
+      if (c == '$' && i + 1 < in.size()) {
+        size_t name_start = i + 1;
+        const bool braced = in[name_start] == '{';
+        if (braced) {
+          ++name_start;
+        }
+        size_t name_end = name_start;
+        while (name_end < in.size() && isNameChar(in[name_end])) {
+          ++name_end;
+        }
+        const bool closed =
+            !braced || (name_end < in.size() && in[name_end] == '}');
+        if (name_end > name_start && closed) {
+          const std::string name(in.substr(name_start, name_end - name_start));
+          if (auto v = lookup(name)) {
+            out += *v;
+          }
+          i = braced ? name_end + 1 : name_end;
+          if (out.size() > kMaxValueBytes) {
+            return errorAt(key_line, "a value grows beyond " +
+                                         std::to_string(kMaxValueBytes >> 20) +
+                                         " MiB through $NAME references");
+          }
+          continue;
+        }
+      }
+      out += c;
+      ++i;
+    }
+    return out;
+  }
+
+  std::optional<std::string> lookup(const std::string& name) const {
+    if (auto env = proc::Getenv(name)) {
+      return env;
+    }
+    if (auto it = values_.find(name); it != values_.end()) {
+      return it->second;
+    }
+    return std::nullopt;
+  }
+
+  std::string describeNext() const {
+    if (atLineEnd()) {
+      return "the end of the line";
+    }
+    const auto c = static_cast<unsigned char>(text_[pos_]);
+    if (c < 0x20 || c >= 0x7f) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "byte 0x%02X", c);
+      return buf;
+    }
+    return std::string("'") + static_cast<char>(c) + "'";
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  int line_ = 1;
+  size_t total_bytes_ = 0;
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace
+
+base::Result<Table> ParseDotenv(std::string_view text) {
+  return DotenvParser(text).Parse();
 }
 
 }  // namespace reader

@@ -1,10 +1,784 @@
+// HCL, version 1 syntax.
+//
+// - `key = value` assigns; `key { ... }` and `key "label" ... { ... }` are
+//   blocks. A block, and an object value assigned to a key, becomes a list of
+//   tables: a second block or object of the same key appends to that list.
+//   Labels nest as keys, each level again a list of one table, so
+//   `a "b" { x = 1 }` is a = [{b = [{x = 1}]}].
+// - A key assigned a value that is not an object twice keeps the last value.
+// - Identifiers may hold '.' and '-'; `i18n.src` is one key, not a path.
+// - Strings take escapes (\n \t \r \" \\ \uXXXX ...); `${...}` is kept as
+//   text, quotes inside it included. Heredocs `<<EOF` and `<<-EOF` keep the
+//   final line break; `<<-` strips the indentation common to their lines.
+// - Integers are decimal, hexadecimal (0x) or octal (leading 0); floats may
+//   have a fraction and an exponent.
+// - Comments: `#` and `//` to the end of the line, `/* ... */`.
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
 #include "reader/parsers.hpp"
 
 namespace reader {
+namespace {
 
-// TODO: the hcl parser.
-base::Result<Table> ParseHcl(std::string_view) {
-  return base::Error::Msg("the hcl format is not supported yet");
+constexpr int kMaxDepth = 64;
+
+enum class Tok {
+  kEof,
+  kIdent,
+  kString,
+  kHeredoc,
+  kNumber,
+  kBool,
+  kLBrace,
+  kRBrace,
+  kLBracket,
+  kRBracket,
+  kAssign,
+  kComma
+};
+
+struct Token {
+  Tok kind = Tok::kEof;
+  std::string text;  // identifier, decoded string, number spelling
+  int line = 1;
+  int column = 1;
+};
+
+bool isIdentStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool isIdentChar(char c) {
+  return isIdentStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
+void appendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string describe(const Token& t) {
+  switch (t.kind) {
+    case Tok::kEof:
+      return "the end of the file";
+    case Tok::kIdent:
+      return "identifier '" + t.text + "'";
+    case Tok::kString:
+    case Tok::kHeredoc:
+      return "a string";
+    case Tok::kNumber:
+      return "number " + t.text;
+    case Tok::kBool:
+      return t.text;
+    case Tok::kLBrace:
+      return "'{'";
+    case Tok::kRBrace:
+      return "'}'";
+    case Tok::kLBracket:
+      return "'['";
+    case Tok::kRBracket:
+      return "']'";
+    case Tok::kAssign:
+      return "'='";
+    case Tok::kComma:
+      return "','";
+  }
+  return "a token";
+}
+
+class Lexer {
+ public:
+  explicit Lexer(std::string_view text) : text_(text) {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
+      pos_ = 3;
+    }
+  }
+
+  base::Result<Token> Next() {
+    if (auto r = skipSpaceAndComments(); !r) {
+      return r.error();
+    }
+    Token t;
+    t.line = line_;
+    t.column = column();
+    if (pos_ >= text_.size()) {
+      return t;
+    }
+    const char c = text_[pos_];
+    switch (c) {
+      case '{':
+        return punct(t, Tok::kLBrace);
+      case '}':
+        return punct(t, Tok::kRBrace);
+      case '[':
+        return punct(t, Tok::kLBracket);
+      case ']':
+        return punct(t, Tok::kRBracket);
+      case '=':
+        return punct(t, Tok::kAssign);
+      case ',':
+        return punct(t, Tok::kComma);
+      case '"':
+        return quoted(t);
+      default:
+        break;
+    }
+    if (c == '<' && text_.substr(pos_, 2) == "<<") {
+      return heredoc(t);
+    }
+    if (isDigit(c) || ((c == '-' || c == '+') && pos_ + 1 < text_.size() &&
+                       (isDigit(text_[pos_ + 1]) || text_[pos_ + 1] == '.'))) {
+      return number(t);
+    }
+    if (isIdentStart(c)) {
+      const size_t start = pos_;
+      while (pos_ < text_.size() && isIdentChar(text_[pos_])) {
+        ++pos_;
+      }
+      t.text = std::string(text_.substr(start, pos_ - start));
+      t.kind =
+          (t.text == "true" || t.text == "false") ? Tok::kBool : Tok::kIdent;
+      return t;
+    }
+    return errorHere("unexpected " + describeByte(c));
+  }
+
+  base::Error errorAt(int line, int col, const std::string& what) const {
+    return base::Error::Msg("line " + std::to_string(line) + ", column " +
+                            std::to_string(col) + ": " + what);
+  }
+
+ private:
+  int column() const { return static_cast<int>(pos_ - line_start_) + 1; }
+
+  base::Error errorHere(const std::string& what) const {
+    return errorAt(line_, column(), what);
+  }
+
+  static std::string describeByte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "byte 0x%02X", u);
+      return buf;
+    }
+    return std::string("'") + c + "'";
+  }
+
+  void newline() {
+    ++line_;
+    line_start_ = pos_;
+  }
+
+  base::Result<Token> punct(Token& t, Tok kind) {
+    t.kind = kind;
+    ++pos_;
+    return t;
+  }
+
+  base::Result<void> skipSpaceAndComments() {
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == '\n') {
+        ++pos_;
+        newline();
+      } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+        ++pos_;
+      } else if (c == '#' || text_.substr(pos_, 2) == "//") {
+        while (pos_ < text_.size() && text_[pos_] != '\n') {
+          ++pos_;
+        }
+      } else if (text_.substr(pos_, 2) == "/*") {
+        const int line = line_;
+        const int col = column();
+        pos_ += 2;
+        while (pos_ < text_.size() && text_.substr(pos_, 2) != "*/") {
+          if (text_[pos_++] == '\n') {
+            newline();
+          }
+        }
+        if (pos_ >= text_.size()) {
+          return errorAt(line, col,
+                         "comment opened with '/*' is never closed with '*/'");
+        }
+        pos_ += 2;
+      } else {
+        break;
+      }
+    }
+    return {};
+  }
+
+  base::Result<Token> number(Token& t) {
+    const size_t start = pos_;
+    if (text_[pos_] == '-' || text_[pos_] == '+') {
+      ++pos_;
+    }
+    while (pos_ < text_.size() &&
+           (isIdentChar(text_[pos_]) ||
+            ((text_[pos_] == '-' || text_[pos_] == '+') &&
+             (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E')))) {
+      ++pos_;
+    }
+    t.kind = Tok::kNumber;
+    t.text = std::string(text_.substr(start, pos_ - start));
+    return t;
+  }
+
+  // A double-quoted string on one line; `${...}` is copied as it stands.
+  base::Result<Token> quoted(Token& t) {
+    t.kind = Tok::kString;
+    ++pos_;
+    int interp_depth = 0;   // open braces of `${...}`
+    bool in_inner = false;  // inside a quoted string within `${...}`
+    while (true) {
+      if (pos_ >= text_.size()) {
+        return errorAt(t.line, t.column, "string is never closed with '\"'");
+      }
+      const char c = text_[pos_];
+      if (c == '\n') {
+        if (interp_depth == 0) {
+          return errorAt(t.line, t.column,
+                         "string is never closed with '\"' on its line");
+        }
+        t.text += c;
+        ++pos_;
+        newline();
+        continue;
+      }
+      if (interp_depth > 0) {
+        // Inside `${...}`: copied raw, tracking nested braces and strings.
+        t.text += c;
+        ++pos_;
+        if (in_inner) {
+          if (c == '\\' && pos_ < text_.size() && text_[pos_] != '\n') {
+            t.text += text_[pos_++];
+          } else if (c == '"') {
+            in_inner = false;
+          }
+        } else if (c == '"') {
+          in_inner = true;
+        } else if (c == '{') {
+          if (++interp_depth > kMaxDepth) {
+            return errorHere("'${...}' nested deeper than " +
+                             std::to_string(kMaxDepth) + " levels");
+          }
+        } else if (c == '}') {
+          --interp_depth;
+        }
+        continue;
+      }
+      if (c == '"') {
+        ++pos_;
+        return t;
+      }
+      if (c == '$' && text_.substr(pos_, 2) == "${") {
+        t.text += "${";
+        pos_ += 2;
+        interp_depth = 1;
+        continue;
+      }
+      if (c != '\\') {
+        t.text += c;
+        ++pos_;
+        continue;
+      }
+      if (auto r = escape(t.text); !r) {
+        return r.error();
+      }
+    }
+  }
+
+  base::Result<void> escape(std::string& out) {
+    const int col = column();
+    ++pos_;
+    if (pos_ >= text_.size()) {
+      return errorAt(line_, col, "string ends inside an escape sequence");
+    }
+    const char e = text_[pos_++];
+    switch (e) {
+      case 'n':
+        out += '\n';
+        return {};
+      case 't':
+        out += '\t';
+        return {};
+      case 'r':
+        out += '\r';
+        return {};
+      case 'a':
+        out += '\a';
+        return {};
+      case 'b':
+        out += '\b';
+        return {};
+      case 'f':
+        out += '\f';
+        return {};
+      case 'v':
+        out += '\v';
+        return {};
+      case '\\':
+      case '"':
+        out += e;
+        return {};
+      case 'x':
+      case 'u':
+      case 'U': {
+        const int digits = e == 'x' ? 2 : e == 'u' ? 4 : 8;
+        uint32_t cp = 0;
+        for (int i = 0; i < digits; ++i) {
+          const int d = pos_ < text_.size() ? hexDigit(text_[pos_]) : -1;
+          if (d < 0) {
+            return errorAt(line_, col,
+                           std::string("escape \\") + e + " needs " +
+                               std::to_string(digits) + " hex digits");
+          }
+          cp = cp * 16 + static_cast<uint32_t>(d);
+          ++pos_;
+        }
+        if (e == 'x') {
+          out += static_cast<char>(cp);
+        } else if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+          return errorAt(line_, col,
+                         "escape is not a valid Unicode code point");
+        } else {
+          appendUtf8(out, cp);
+        }
+        return {};
+      }
+      default:
+        break;
+    }
+    if (e >= '0' && e <= '7') {
+      uint32_t v = static_cast<uint32_t>(e - '0');
+      for (int i = 0; i < 2; ++i) {
+        if (pos_ >= text_.size() || text_[pos_] < '0' || text_[pos_] > '7') {
+          return errorAt(line_, col, "octal escape needs 3 digits");
+        }
+        v = v * 8 + static_cast<uint32_t>(text_[pos_++] - '0');
+      }
+      if (v > 255) {
+        return errorAt(line_, col, "octal escape is greater than 255");
+      }
+      out += static_cast<char>(v);
+      return {};
+    }
+    return errorAt(
+        line_, col,
+        "unknown escape sequence: backslash before " + describeByte(e));
+  }
+
+  base::Result<Token> heredoc(Token& t) {
+    t.kind = Tok::kHeredoc;
+    pos_ += 2;
+    const bool indented = pos_ < text_.size() && text_[pos_] == '-';
+    if (indented) {
+      ++pos_;
+    }
+    const size_t anchor_start = pos_;
+    while (pos_ < text_.size() && isIdentChar(text_[pos_])) {
+      ++pos_;
+    }
+    const std::string_view anchor =
+        text_.substr(anchor_start, pos_ - anchor_start);
+    if (anchor.empty() || !isIdentStart(anchor.front())) {
+      return errorAt(t.line, t.column,
+                     "heredoc needs an identifier after '<<'");
+    }
+    if (pos_ < text_.size() && text_[pos_] == '\r') {
+      ++pos_;
+    }
+    if (pos_ >= text_.size() || text_[pos_] != '\n') {
+      return errorAt(t.line, t.column, "heredoc anchor must end its line");
+    }
+    ++pos_;
+    newline();
+    std::vector<std::string_view> lines;
+    while (true) {
+      if (pos_ >= text_.size()) {
+        return errorAt(t.line, t.column,
+                       "heredoc is never closed with a line '" +
+                           std::string(anchor) + "'");
+      }
+      size_t end = text_.find('\n', pos_);
+      const bool last = end == std::string_view::npos;
+      if (last) {
+        end = text_.size();
+      }
+      std::string_view line = text_.substr(pos_, end - pos_);
+      if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+      }
+      pos_ = last ? end : end + 1;
+      std::string_view trimmed = line;
+      while (!trimmed.empty() &&
+             (trimmed.front() == ' ' || trimmed.front() == '\t')) {
+        trimmed.remove_prefix(1);
+      }
+      while (!trimmed.empty() &&
+             (trimmed.back() == ' ' || trimmed.back() == '\t')) {
+        trimmed.remove_suffix(1);
+      }
+      if (trimmed == anchor) {
+        if (!last) {
+          // The closing anchor's line break ends the token; count it.
+          ++line_;
+          line_start_ = pos_;
+        }
+        break;
+      }
+      if (!last) {
+        ++line_;
+        line_start_ = pos_;
+      }
+      lines.push_back(line);
+    }
+    size_t strip = 0;
+    if (indented) {
+      strip = std::string_view::npos;
+      for (std::string_view l : lines) {
+        size_t n = 0;
+        while (n < l.size() && (l[n] == ' ' || l[n] == '\t')) {
+          ++n;
+        }
+        if (n < l.size() && n < strip) {
+          strip = n;  // lines of white space only do not count
+        }
+      }
+      if (strip == std::string_view::npos) {
+        strip = 0;
+      }
+    }
+    for (std::string_view l : lines) {
+      t.text += l.substr(std::min(strip, l.size()));
+      t.text += '\n';
+    }
+    return t;
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  size_t line_start_ = 0;
+  int line_ = 1;
+};
+
+// Parses a number token's spelling the way HCL reads it.
+base::Result<Value> numberValue(std::string_view s) {
+  const bool negative = !s.empty() && s.front() == '-';
+  std::string_view digits = s;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+    digits.remove_prefix(1);
+  }
+  const bool is_hex = digits.size() > 2 && digits[0] == '0' &&
+                      (digits[1] == 'x' || digits[1] == 'X');
+  const bool is_float =
+      !is_hex && digits.find_first_of(".eE") != std::string_view::npos;
+  if (is_float) {
+    double d = 0;
+    std::string_view f = s.front() == '+' ? s.substr(1) : s;
+    auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), d);
+    if (ec == std::errc() && end == f.data() + f.size()) {
+      return Value::Float(d);
+    }
+    if (ec == std::errc::result_out_of_range) {
+      return base::Error::Msg("number " + std::string(s) + " is out of range");
+    }
+    return base::Error::Msg("malformed number " + std::string(s));
+  }
+  int base = 10;
+  if (is_hex) {
+    base = 16;
+    digits.remove_prefix(2);
+  } else if (digits.size() > 1 && digits[0] == '0') {
+    base = 8;
+    digits.remove_prefix(1);
+  }
+  uint64_t magnitude = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(),
+                                   magnitude, base);
+  if (ec == std::errc::result_out_of_range) {
+    return base::Error::Msg("number " + std::string(s) + " is out of range");
+  }
+  if (ec != std::errc() || end != digits.data() + digits.size() ||
+      digits.empty()) {
+    return base::Error::Msg("malformed number " + std::string(s));
+  }
+  constexpr uint64_t kMaxPositive = static_cast<uint64_t>(INT64_MAX);
+  if (magnitude > kMaxPositive + (negative ? 1 : 0)) {
+    return base::Error::Msg("number " + std::string(s) + " is out of range");
+  }
+  if (negative) {
+    return Value::Int(magnitude == kMaxPositive + 1
+                          ? INT64_MIN
+                          : -static_cast<int64_t>(magnitude));
+  }
+  return Value::Int(static_cast<int64_t>(magnitude));
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : lexer_(text) {}
+
+  base::Result<Table> Parse() {
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    Table root;
+    if (auto r = parseBody(root, Tok::kEof, 0); !r) {
+      return r.error();
+    }
+    return root;
+  }
+
+ private:
+  base::Result<void> advance() {
+    auto t = lexer_.Next();
+    if (!t) {
+      return t.error();
+    }
+    tok_ = std::move(*t);
+    return {};
+  }
+
+  base::Error unexpected(const std::string& expected) const {
+    return lexer_.errorAt(tok_.line, tok_.column,
+                          "expected " + expected + ", found " + describe(tok_));
+  }
+
+  static bool isKey(const Token& t) {
+    return t.kind == Tok::kIdent || t.kind == Tok::kString ||
+           t.kind == Tok::kBool;
+  }
+
+  // Items up to `end` ('}' or the end of the file), each `key = value` or a
+  // block, optionally followed by a comma.
+  base::Result<void> parseBody(Table& table, Tok end, int depth) {
+    while (tok_.kind != end) {
+      if (!isKey(tok_)) {
+        return unexpected(end == Tok::kEof ? "a key" : "a key or '}'");
+      }
+      if (auto r = parseItem(table, depth); !r) {
+        return r;
+      }
+      if (tok_.kind == Tok::kComma) {
+        if (auto r = advance(); !r) {
+          return r;
+        }
+      }
+    }
+    return {};
+  }
+
+  base::Result<void> parseItem(Table& table, int depth) {
+    std::vector<std::string> keys{tok_.text};
+    if (auto r = advance(); !r) {
+      return r;
+    }
+    if (tok_.kind == Tok::kAssign) {
+      if (auto r = advance(); !r) {
+        return r;
+      }
+      auto value = parseValue(depth + 1);
+      if (!value) {
+        return value.error();
+      }
+      assign(table, keys.front(), std::move(*value));
+      return {};
+    }
+    while (tok_.kind == Tok::kIdent || tok_.kind == Tok::kString) {
+      // Each label is one more level of nesting in the tree.
+      if (depth + static_cast<int>(keys.size()) >= kMaxDepth) {
+        return lexer_.errorAt(
+            tok_.line, tok_.column,
+            "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+      }
+      keys.push_back(tok_.text);
+      if (auto r = advance(); !r) {
+        return r;
+      }
+    }
+    if (tok_.kind != Tok::kLBrace) {
+      return unexpected(keys.size() == 1
+                            ? "'=' or '{' after key '" + keys.front() + "'"
+                            : "'{' after the labels of '" + keys.front() + "'");
+    }
+    auto body = parseObject(depth + static_cast<int>(keys.size()));
+    if (!body) {
+      return body.error();
+    }
+    // Labels nest from the inside out: the innermost table holds the body.
+    Value block = Value::MakeTable(std::move(*body));
+    for (size_t i = keys.size(); i-- > 1;) {
+      Table wrap;
+      wrap[keys[i]] = Value::MakeList({std::move(block)});
+      block = Value::MakeTable(std::move(wrap));
+    }
+    assign(table, keys.front(), std::move(block));
+    return {};
+  }
+
+  // An object value or block body joins the key's list of tables; any other
+  // value replaces what the key held.
+  static void assign(Table& table, const std::string& key, Value value) {
+    Value& slot = table[key];
+    if (!value.is_table()) {
+      slot = std::move(value);
+      return;
+    }
+    if (!slot.is_list() || slot.as_list().empty() ||
+        !slot.as_list().front().is_table()) {
+      slot = Value::MakeList();
+    }
+    slot.as_list().push_back(std::move(value));
+  }
+
+  // `{ items }`, the current token being '{'.
+  base::Result<Table> parseObject(int depth) {
+    if (depth > kMaxDepth) {
+      return lexer_.errorAt(
+          tok_.line, tok_.column,
+          "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    const int line = tok_.line;
+    const int col = tok_.column;
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    Table table;
+    if (auto r = parseBody(table, Tok::kRBrace, depth); !r) {
+      if (tok_.kind == Tok::kEof) {
+        return lexer_.errorAt(line, col, "'{' is never closed with '}'");
+      }
+      return r.error();
+    }
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    return table;
+  }
+
+  base::Result<Value> parseValue(int depth) {
+    if (depth > kMaxDepth) {
+      return lexer_.errorAt(
+          tok_.line, tok_.column,
+          "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    Value v;
+    switch (tok_.kind) {
+      case Tok::kString:
+      case Tok::kHeredoc:
+        v = Value::String(tok_.text);
+        break;
+      case Tok::kBool:
+        v = Value::Bool(tok_.text == "true");
+        break;
+      case Tok::kNumber: {
+        auto n = numberValue(tok_.text);
+        if (!n) {
+          return lexer_.errorAt(tok_.line, tok_.column, n.error().message);
+        }
+        v = std::move(*n);
+        break;
+      }
+      case Tok::kLBrace: {
+        auto t = parseObject(depth);
+        if (!t) {
+          return t.error();
+        }
+        return Value::MakeTable(std::move(*t));
+      }
+      case Tok::kLBracket:
+        return parseList(depth);
+      default:
+        return unexpected("a value (string, number, bool, list or object)");
+    }
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    return v;
+  }
+
+  // `[ values ]` with an optional trailing comma; objects inside stay tables.
+  base::Result<Value> parseList(int depth) {
+    const int line = tok_.line;
+    const int col = tok_.column;
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    List items;
+    while (tok_.kind != Tok::kRBracket) {
+      if (tok_.kind == Tok::kEof) {
+        return lexer_.errorAt(line, col, "'[' is never closed with ']'");
+      }
+      auto item = parseValue(depth + 1);
+      if (!item) {
+        return item.error();
+      }
+      items.push_back(std::move(*item));
+      if (tok_.kind == Tok::kComma) {
+        if (auto r = advance(); !r) {
+          return r.error();
+        }
+      } else if (tok_.kind != Tok::kRBracket) {
+        return unexpected("',' or ']' in the list opened at line " +
+                          std::to_string(line));
+      }
+    }
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    return Value::MakeList(std::move(items));
+  }
+
+  Lexer lexer_;
+  Token tok_;
+};
+
+}  // namespace
+
+base::Result<Table> ParseHcl(std::string_view text) {
+  return Parser(text).Parse();
 }
 
 }  // namespace reader

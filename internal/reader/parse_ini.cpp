@@ -1,10 +1,343 @@
+// INI: `[section]` headers and `key = value` (or `key: value`) lines.
+//
+// - Section names split at '.' into nested tables; keys stay whole. The
+//   tables take lower-case names, so `[I18N]` and `[i18n.sub]` share one.
+// - Keys before the first header belong to "DEFAULT"; a `[DEFAULT]` header
+//   continues that section, and a repeated header continues its section.
+// - A key given twice in one section keeps its last value.
+// - A key and a subsection of the same name (`b` in `[a]` beside `[a.b]`):
+//   the subsection wins, since one key cannot hold both a text and a table.
+// - `;` and `#` begin a comment at the start of a line, or inside an unquoted
+//   value after white space. A value wholly in double or single quotes loses
+//   its quotes.
+// - `%(name)s` references are resolved once the whole file is read, so they
+//   may name keys further down. Names match keys exactly, case included.
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "reader/parsers.hpp"
 
 namespace reader {
+namespace {
 
-// TODO: the ini parser.
-base::Result<Table> ParseIni(std::string_view) {
-  return base::Error::Msg("the ini format is not supported yet");
+constexpr int kMaxInterpolationRounds = 99;
+constexpr size_t kMaxDepth = 64;  // levels of a section name
+constexpr size_t kMaxValueBytes = 4u << 20;
+// All text that interpolation produces, over every round of every value:
+// bounds the work as well as the memory.
+constexpr size_t kMaxWorkBytes = 64u << 20;
+constexpr std::string_view kDefaultSection = "DEFAULT";
+
+struct Entry {
+  std::string value;
+  int line = 0;
+};
+
+struct Section {
+  std::map<std::string, Entry> keys;
+};
+
+base::Error errorAt(int line, const std::string& what) {
+  return base::Error::Msg("line " + std::to_string(line) + ": " + what);
+}
+
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && isSpace(s.front())) {
+    s.remove_prefix(1);
+  }
+  while (!s.empty() && isSpace(s.back())) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+std::string lowerAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return s;
+}
+
+std::vector<std::string> splitDots(std::string_view name) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t dot = name.find('.', start);
+    parts.emplace_back(
+        name.substr(start, dot == std::string_view::npos ? dot : dot - start));
+    if (dot == std::string_view::npos) {
+      return parts;
+    }
+    start = dot + 1;
+  }
+}
+
+// The value text after the separator: quotes stripped, or an inline comment
+// cut.
+std::string_view cleanValue(std::string_view v) {
+  v = trim(v);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') &&
+      v.back() == v.front()) {
+    return v.substr(1, v.size() - 2);
+  }
+  for (size_t i = 1; i < v.size(); ++i) {
+    if ((v[i] == ';' || v[i] == '#') && isSpace(v[i - 1])) {
+      return trim(v.substr(0, i));
+    }
+  }
+  return v;
+}
+
+class IniParser {
+ public:
+  base::Result<Table> Parse(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+      text.remove_prefix(3);
+    }
+    sections_[std::string(kDefaultSection)];
+    order_.emplace_back(kDefaultSection);
+    std::string current(kDefaultSection);
+    int line_no = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+      ++line_no;
+      size_t end = text.find('\n', pos);
+      if (end == std::string_view::npos) {
+        end = text.size();
+      }
+      const std::string_view line = trim(text.substr(pos, end - pos));
+      pos = end + 1;
+      if (line.empty() || line.front() == ';' || line.front() == '#') {
+        continue;
+      }
+      if (line.front() == '[') {
+        auto name = parseHeader(line, line_no);
+        if (!name) {
+          return name.error();
+        }
+        current = std::move(*name);
+        if (current == kDefaultSection) {
+          default_declared_ = true;
+        }
+        if (sections_.find(current) == sections_.end()) {
+          sections_[current];
+          order_.push_back(current);
+        }
+        continue;
+      }
+      const size_t sep = line.find_first_of("=:");
+      if (sep == std::string_view::npos) {
+        return errorAt(line_no, "expected '=' or ':' after key \"" +
+                                    std::string(line) + "\"");
+      }
+      const std::string_view key = trim(line.substr(0, sep));
+      if (key.empty()) {
+        return errorAt(line_no, "expected a key before '" +
+                                    std::string(1, line[sep]) + "'");
+      }
+      if (current == kDefaultSection) {
+        default_declared_ = true;
+      }
+      sections_[current].keys[std::string(key)] =
+          Entry{std::string(cleanValue(line.substr(sep + 1))), line_no};
+    }
+    if (auto r = interpolateAll(); !r) {
+      return r.error();
+    }
+    return buildTree();
+  }
+
+ private:
+  static base::Result<std::string> parseHeader(std::string_view line,
+                                               int line_no) {
+    const size_t close = line.find(']');
+    if (close == std::string_view::npos) {
+      return errorAt(line_no, "expected ']' to close the section name");
+    }
+    const std::string_view rest = trim(line.substr(close + 1));
+    if (!rest.empty() && rest.front() != ';' && rest.front() != '#') {
+      return errorAt(line_no, "unexpected text after the section name: \"" +
+                                  std::string(rest) + "\"");
+    }
+    const std::string_view name = trim(line.substr(1, close - 1));
+    if (name.empty()) {
+      return errorAt(line_no, "empty section name");
+    }
+    const std::vector<std::string> parts = splitDots(name);
+    if (parts.size() > kMaxDepth) {
+      return errorAt(line_no, "section name nests deeper than " +
+                                  std::to_string(kMaxDepth) + " levels");
+    }
+    for (const std::string& part : parts) {
+      if (part.empty()) {
+        return errorAt(line_no, "section name \"" + std::string(name) +
+                                    "\" has an empty part");
+      }
+    }
+    return std::string(name);
+  }
+
+  // The raw value of `name` for a reference in `section`: the section itself
+  // (not the key being resolved), then each enclosing section nearest first,
+  // then DEFAULT.
+  const std::string* lookup(const std::string& section, const std::string& self,
+                            const std::string& name) const {
+    auto find = [this](const std::string& sec,
+                       const std::string& key) -> const std::string* {
+      auto s = sections_.find(sec);
+      if (s == sections_.end()) {
+        return nullptr;
+      }
+      auto k = s->second.keys.find(key);
+      return k == s->second.keys.end() ? nullptr : &k->second.value;
+    };
+    if (name != self) {
+      if (const std::string* v = find(section, name)) {
+        return v;
+      }
+    }
+    std::string enclosing = section;
+    for (size_t dot = enclosing.rfind('.'); dot != std::string::npos;
+         dot = enclosing.rfind('.')) {
+      enclosing.resize(dot);
+      if (const std::string* v = find(enclosing, name)) {
+        return v;
+      }
+    }
+    if (section != kDefaultSection) {
+      return find(std::string(kDefaultSection), name);
+    }
+    return nullptr;
+  }
+
+  base::Result<void> interpolateAll() {
+    // Values are resolved from the raw texts, so the result does not depend on
+    // the order in which keys are visited.
+    std::map<std::string, std::map<std::string, std::string>> resolved;
+    for (const auto& [section_name, section] : sections_) {
+      for (const auto& [key, entry] : section.keys) {
+        if (entry.value.find('%') == std::string::npos) {
+          continue;
+        }
+        auto v = interpolate(section_name, key, entry);
+        if (!v) {
+          return v.error();
+        }
+        resolved[section_name][key] = std::move(*v);
+      }
+    }
+    for (auto& [section_name, keys] : resolved) {
+      for (auto& [key, value] : keys) {
+        sections_[section_name].keys[key].value = std::move(value);
+      }
+    }
+    return {};
+  }
+
+  base::Result<std::string> interpolate(const std::string& section,
+                                        const std::string& key,
+                                        const Entry& entry) const {
+    std::string value = entry.value;
+    for (int round = 0; round < kMaxInterpolationRounds; ++round) {
+      const size_t open = value.find("%(");
+      if (open == std::string::npos) {
+        break;
+      }
+      const size_t close = value.find(")s", open + 2);
+      if (close == std::string::npos || close == open + 2) {
+        break;
+      }
+      const std::string name = value.substr(open + 2, close - open - 2);
+      if (name.find(')') != std::string::npos) {
+        break;
+      }
+      const std::string* replacement = lookup(section, key, name);
+      if (replacement == nullptr) {
+        break;
+      }
+      const std::string ref = "%(" + name + ")s";
+      std::string next;
+      size_t from = 0;
+      for (size_t at = value.find(ref); at != std::string::npos;
+           at = value.find(ref, from)) {
+        next.append(value, from, at - from);
+        next += *replacement;
+        from = at + ref.size();
+        if (next.size() > kMaxValueBytes) {
+          return errorAt(entry.line, "the value of \"" + key +
+                                         "\" grows beyond " +
+                                         std::to_string(kMaxValueBytes >> 20) +
+                                         " MiB through %(name)s references");
+        }
+      }
+      next.append(value, from, std::string::npos);
+      work_bytes_ += next.size();
+      if (work_bytes_ > kMaxWorkBytes) {
+        return errorAt(entry.line, "%(name)s references produce more than " +
+                                       std::to_string(kMaxWorkBytes >> 20) +
+                                       " MiB of text in all");
+      }
+      value = std::move(next);
+    }
+    return value;
+  }
+
+  Table buildTree() const {
+    Table root;
+    for (const std::string& name : order_) {
+      if (name == kDefaultSection && !default_declared_) {
+        continue;
+      }
+      Table* table = &root;
+      for (const std::string& part : splitDots(name)) {
+        Value& v = (*table)[lowerAscii(part)];
+        if (!v.is_table()) {
+          v = Value::MakeTable();
+        }
+        table = &v.as_table();
+      }
+    }
+    for (const std::string& name : order_) {
+      if (name == kDefaultSection && !default_declared_) {
+        continue;
+      }
+      Table* table = &root;
+      for (const std::string& part : splitDots(name)) {
+        table = &(*table)[lowerAscii(part)].as_table();
+      }
+      for (const auto& [key, entry] : sections_.at(name).keys) {
+        auto [it, inserted] =
+            table->try_emplace(key, Value::String(entry.value));
+        if (!inserted && !it->second.is_table()) {
+          it->second = Value::String(entry.value);
+        }
+      }
+    }
+    return root;
+  }
+
+  std::map<std::string, Section> sections_;
+  std::vector<std::string> order_;  // sections in the order they first appear
+  bool default_declared_ =
+      false;  // a [DEFAULT] header, or a key before any header
+  mutable size_t work_bytes_ = 0;
+};
+
+}  // namespace
+
+base::Result<Table> ParseIni(std::string_view text) {
+  return IniParser().Parse(text);
 }
 
 }  // namespace reader

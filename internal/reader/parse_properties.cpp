@@ -1,10 +1,373 @@
+// Properties files, read as UTF-8, in the classic line syntax: `key=value`,
+// `key: value` or `key value`; `#` and `!` comment lines; a backslash at the
+// end of a line continues the value on the next; `\t`, `\n`, `\r`, `\f` and
+// `\uXXXX` escapes, and a backslash before any other character keeps only
+// that character.
+//
+// - A key given twice keeps its last value.
+// - Keys split at '.' into nested tables, every part lower-cased here (not
+//   only the last) so that `I18N.SRC` and `i18n.dst` share one table. A key
+//   that is also the leading part of longer keys (`a` beside `a.b`) gives way
+//   to them: one key cannot hold both a text and a table. `${a}` still sees its
+//   value.
+// - `${name}` takes the value of key `name` (itself substituted), else the
+//   environment variable `name`, else nothing. Chains of references deeper
+//   than kMaxDepth, circular ones and unclosed ones fail the parse, and
+//   substituted values are capped in size.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "proc/proc.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
+namespace {
 
-// TODO: the properties parser.
-base::Result<Table> ParseProperties(std::string_view) {
-  return base::Error::Msg("the properties format is not supported yet");
+constexpr int kMaxDepth = 32;        // chains of ${name} references
+constexpr size_t kMaxKeyParts = 64;  // levels of a key
+constexpr size_t kMaxValueBytes = 4u << 20;
+constexpr size_t kMaxTotalBytes = 32u << 20;
+
+base::Error errorAt(int line, const std::string& what) {
+  return base::Error::Msg("line " + std::to_string(line) + ": " + what);
+}
+
+void lowerAscii(std::string& s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+}
+
+bool isWhite(char c) {
+  return c == ' ' || c == '\t' || c == '\f';
+}
+
+void appendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+struct Entry {
+  std::string value;
+  int line = 0;
+};
+
+class PropertiesParser {
+ public:
+  explicit PropertiesParser(std::string_view text) : text_(text) {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
+      pos_ = 3;
+    }
+  }
+
+  base::Result<Table> Parse() {
+    while (pos_ < text_.size()) {
+      if (auto r = parseLogicalLine(); !r) {
+        return r.error();
+      }
+    }
+    for (const auto& [key, entry] : raw_) {
+      std::vector<std::string> chain;
+      if (auto r = resolve(key, chain); !r) {
+        return r.error();
+      }
+    }
+    return buildTree();
+  }
+
+ private:
+  bool atLineEnd() const {
+    return pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r';
+  }
+  void skipLineEnd() {
+    if (pos_ < text_.size() && text_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < text_.size() && text_[pos_] == '\n') {
+        ++pos_;
+      }
+    } else if (pos_ < text_.size() && text_[pos_] == '\n') {
+      ++pos_;
+    }
+    ++line_;
+  }
+  void skipWhite() {
+    while (pos_ < text_.size() && isWhite(text_[pos_])) {
+      ++pos_;
+    }
+  }
+
+  base::Result<void> parseLogicalLine() {
+    skipWhite();
+    if (atLineEnd()) {
+      skipLineEnd();
+      return {};
+    }
+    if (text_[pos_] == '#' || text_[pos_] == '!') {
+      while (!atLineEnd()) {
+        ++pos_;
+      }
+      skipLineEnd();
+      return {};
+    }
+    const int key_line = line_;
+    std::string key;
+    if (auto r = readText(key, Part::kKey, key_line); !r) {
+      return r;
+    }
+    skipWhite();
+    if (pos_ < text_.size() && (text_[pos_] == '=' || text_[pos_] == ':')) {
+      ++pos_;
+      skipWhite();
+    }
+    std::string value;
+    if (auto r = readText(value, Part::kValue, key_line); !r) {
+      return r;
+    }
+    skipLineEnd();
+    if (static_cast<size_t>(std::count(key.begin(), key.end(), '.')) >=
+        kMaxKeyParts) {
+      return errorAt(key_line, "key nests deeper than " +
+                                   std::to_string(kMaxKeyParts) + " levels");
+    }
+    raw_[std::move(key)] = Entry{std::move(value), key_line};
+    return {};
+  }
+
+  enum class Part { kKey, kValue };
+
+  // Reads a key (up to an unescaped separator or white space) or a value (up
+  // to the end of the logical line), decoding escapes and following
+  // continuation lines.
+  base::Result<void> readText(std::string& out, Part part, int key_line) {
+    while (!atLineEnd()) {
+      const char c = text_[pos_];
+      if (part == Part::kKey && (c == '=' || c == ':' || isWhite(c))) {
+        return {};
+      }
+      if (c != '\\') {
+        out += c;
+        ++pos_;
+        continue;
+      }
+      ++pos_;
+      if (atLineEnd()) {
+        if (pos_ >= text_.size()) {
+          return {};
+        }
+        skipLineEnd();
+        skipWhite();
+        continue;
+      }
+      const char e = text_[pos_++];
+      switch (e) {
+        case 't':
+          out += '\t';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'u': {
+          auto cp = readHex4(key_line);
+          if (!cp) {
+            return cp.error();
+          }
+          uint32_t code = *cp;
+          if (code >= 0xD800 && code <= 0xDBFF &&
+              text_.substr(pos_, 2) == "\\u") {
+            const size_t save = pos_;
+            pos_ += 2;
+            auto low = readHex4(key_line);
+            if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+              code = 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
+            } else {
+              pos_ = save;
+            }
+          }
+          if (code >= 0xD800 && code <= 0xDFFF) {
+            code = 0xFFFD;  // a lone surrogate has no UTF-8 form
+          }
+          appendUtf8(out, code);
+          break;
+        }
+        default:
+          out += e;
+      }
+    }
+    return {};
+  }
+
+  base::Result<uint32_t> readHex4(int key_line) {
+    uint32_t cp = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char h = pos_ < text_.size() ? text_[pos_] : '\0';
+      uint32_t digit = 0;
+      if (h >= '0' && h <= '9') {
+        digit = static_cast<uint32_t>(h - '0');
+      } else if (h >= 'a' && h <= 'f') {
+        digit = static_cast<uint32_t>(h - 'a' + 10);
+      } else if (h >= 'A' && h <= 'F') {
+        digit = static_cast<uint32_t>(h - 'A' + 10);
+      } else {
+        return errorAt(key_line,
+                       "malformed \\uXXXX escape: expected four hex digits");
+      }
+      cp = cp * 16 + digit;
+      ++pos_;
+    }
+    return cp;
+  }
+
+  // The substituted value of `key`, computed once. `chain` holds the keys
+  // whose substitution is under way, outermost first.
+  base::Result<const std::string*> resolve(const std::string& key,
+                                           std::vector<std::string>& chain) {
+    if (auto done = resolved_.find(key); done != resolved_.end()) {
+      return &done->second;
+    }
+    const Entry& entry = raw_.at(key);
+    for (const std::string& k : chain) {
+      if (k == key) {
+        std::string path;
+        for (const std::string& c : chain) {
+          path += c + " -> ";
+        }
+        return errorAt(raw_.at(chain.front()).line,
+                       "circular reference: " + path + key);
+      }
+    }
+    if (static_cast<int>(chain.size()) >= kMaxDepth) {
+      return errorAt(raw_.at(chain.front()).line,
+                     "references nested deeper than " +
+                         std::to_string(kMaxDepth) + " levels, from \"" +
+                         chain.front() + "\"");
+    }
+    chain.push_back(key);
+    std::string out;
+    const std::string& in = entry.value;
+    size_t i = 0;
+    while (i < in.size()) {
+      const size_t open = in.find("${", i);
+      if (open == std::string::npos) {
+        out.append(in, i, std::string::npos);
+        break;
+      }
+      out.append(in, i, open - i);
+      const size_t close = in.find('}', open + 2);
+      if (close == std::string::npos) {
+        return errorAt(entry.line, "malformed reference in the value of \"" +
+                                       key + "\": '${' without a closing '}'");
+      }
+      const std::string name = in.substr(open + 2, close - open - 2);
+      if (name.empty() || name.find_first_of("${") != std::string::npos) {
+        return errorAt(entry.line, "malformed reference in the value of \"" +
+                                       key + "\": \"${" + name + "}\"");
+      }
+      if (raw_.count(name) != 0) {
+        auto sub = resolve(name, chain);
+        if (!sub) {
+          return sub.error();
+        }
+        out += **sub;
+      } else if (auto env = proc::Getenv(name)) {
+        out += *env;
+      }
+      if (out.size() > kMaxValueBytes) {
+        return errorAt(entry.line, "the value of \"" + key +
+                                       "\" grows beyond " +
+                                       std::to_string(kMaxValueBytes >> 20) +
+                                       " MiB through ${name} references");
+      }
+      i = close + 1;
+    }
+    chain.pop_back();
+    total_bytes_ += out.size();
+    if (total_bytes_ > kMaxTotalBytes) {
+      return errorAt(entry.line, "values grow beyond " +
+                                     std::to_string(kMaxTotalBytes >> 20) +
+                                     " MiB in all through ${name} references");
+    }
+    return &(resolved_[key] = std::move(out));
+  }
+
+  static std::vector<std::string> splitKey(const std::string& key) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+      const size_t dot = key.find('.', start);
+      parts.push_back(
+          key.substr(start, dot == std::string::npos ? dot : dot - start));
+      if (dot == std::string::npos) {
+        break;
+      }
+      start = dot + 1;
+    }
+    for (std::string& part : parts) {
+      lowerAscii(part);
+    }
+    return parts;
+  }
+
+  Table buildTree() const {
+    Table root;
+    for (const auto& [key, value] : resolved_) {
+      const std::vector<std::string> parts = splitKey(key);
+      Table* table = &root;
+      for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        Value& v = (*table)[parts[i]];
+        if (!v.is_table()) {
+          v = Value::MakeTable();  // the longer key wins over a text here
+        }
+        table = &v.as_table();
+      }
+      auto [it, inserted] =
+          table->try_emplace(parts.back(), Value::String(value));
+      if (!inserted && !it->second.is_table()) {
+        it->second = Value::String(value);
+      }
+    }
+    return root;
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  int line_ = 1;
+  size_t total_bytes_ = 0;
+  std::map<std::string, Entry> raw_;
+  std::map<std::string, std::string> resolved_;
+};
+
+}  // namespace
+
+base::Result<Table> ParseProperties(std::string_view text) {
+  return PropertiesParser(text).Parse();
 }
 
 }  // namespace reader

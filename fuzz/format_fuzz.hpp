@@ -1,0 +1,32 @@
+#pragma once
+
+// The body shared by the per-format targets: parse one input in `format`,
+// lower-case its keys and decode it into a record shaped like tavrin's Config,
+// with environment overrides off so that runs do not depend on the machine.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/parsers.hpp"
+#include "reader/reader.hpp"
+#include "reader/value.hpp"
+
+inline int FuzzFormat(std::string_view format, const uint8_t* data,
+                      size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  auto tree = reader::Parse(format, text);
+  if (!tree) {
+    return 0;
+  }
+  const reader::Table lower = reader::LowerCaseKeys(*tree);
+  std::string src;
+  std::string dst;
+  const std::vector<reader::Field> record = {
+      {"I18n", nullptr, {{"Src", &src, {}}, {"Dst", &dst, {}}}},
+  };
+  (void)reader::DecodeTree(lower, false, record);
+  return 0;
+}

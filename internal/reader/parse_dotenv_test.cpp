@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "reader/parsers.hpp"
+#include "reader/tree_text_test_util.hpp"
+
+namespace reader {
+namespace {
+
+struct Case {
+  const char* name;
+  const char* input;
+  const char* want;  // TreeText of the key tree, or "error: <message>"
+};
+
+void runCases(const Case* begin, const Case* end) {
+  for (const Case* c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->name);
+    EXPECT_EQ(Outcome(ParseDotenv(c->input)), c->want);
+  }
+}
+
+TEST(ParseDotenvTest, Lines) {
+  const Case cases[] = {
+      {"key paths stay flat", "I18N.SRC=/s\nI18N.DST = /d\n",
+       R"({"I18N.DST":"/d","I18N.SRC":"/s"})"},
+      {"export and the colon form", "export A=1\nexport\tB: 2\nexport=3\n",
+       R"({"A":"1","B":"2","export":"3"})"},
+      {"bare values end at '#' and lose outer blanks",
+       "A =  x y # c\nB=u#v\nC=\n", R"({"A":"x y","B":"u","C":""})"},
+      {"comments, blank lines, a byte-order mark",
+       "\xEF\xBB\xBF# c\n\n   # indented\nA=1\r\n", R"({"A":"1"})"},
+      {"quotes keep '#' and blanks; a comment may follow",
+       "A=\" x # y \" # c\nB=' z ' \n", R"({"A":" x # y ","B":" z "})"},
+      {"a quoted value runs over lines",
+       "A=\"one\ntwo\"\nB='three\nfour'\nC=5\n",
+       R"({"A":"one\ntwo","B":"three\nfour","C":"5"})"},
+      {"double-quoted escapes", R"(A="\n\r\t\"\\\q")", R"({"A":"\n\rt\"\\q"})"},
+      {"single quotes take the text as it stands", R"(A='\n $HOME ${HOME}')",
+       R"({"A":"\\n $HOME ${HOME}"})"},
+      {"bare values keep backslashes", R"(A=a\nb\\c)", R"({"A":"a\\nb\\\\c"})"},
+      {"the last value of a key wins", "A=1\nA=2\n", R"({"A":"2"})"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+}
+
+TEST(ParseDotenvTest, Expansion) {
+  setenv("TAVRIN_TEST_ENV", "env", 1);
+  setenv("TAVRIN_TEST_BOTH", "env-wins", 1);
+  unsetenv("TAVRIN_TEST_UNSET");
+  unsetenv("LATER");
+  const Case cases[] = {
+      {"the environment, braced or not",
+       "A=$TAVRIN_TEST_ENV/${TAVRIN_TEST_ENV}x\n", R"({"A":"env/envx"})"},
+      {"the environment before an earlier key",
+       "TAVRIN_TEST_BOTH=file\nA=$TAVRIN_TEST_BOTH\n",
+       R"({"A":"env-wins","TAVRIN_TEST_BOTH":"file"})"},
+      {"an earlier key, its last value", "B=1\nB=2\nA=\"$B\"\n",
+       R"({"A":"2","B":"2"})"},
+      {"never a later key", "A=[$LATER]\nLATER=x\n",
+       R"({"A":"[]","LATER":"x"})"},
+      {"nothing when unknown", "A=[${TAVRIN_TEST_UNSET}]\n", R"({"A":"[]"})"},
+      {"names are capitals, digits and '_'", "B=b\nA=$B.c $Bc ${b} $b $ ${B\n",
+       R"({"A":"b.c bc ${b} $b $ ${B","B":"b"})"},
+      {"\\$ keeps the dollar sign", "B=b\nA=\\$B\nC=\"\\$B \\\\$B\"\n",
+       R"({"A":"$B","B":"b","C":"$B \\b"})"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+  unsetenv("TAVRIN_TEST_ENV");
+  unsetenv("TAVRIN_TEST_BOTH");
+}
+
+TEST(ParseDotenvTest, Errors) {
+  std::string doubling = "K0=xxxxxxxxxxxxxxxx\n";
+  for (int i = 1; i <= 24; ++i) {
+    doubling += "K" + std::to_string(i) + "=$K" + std::to_string(i - 1) + "$K" +
+                std::to_string(i - 1) + "\n";
+  }
+  const std::string cases[][2] = {
+      {"A=1\nB=\"x\ny\nC=2\n",
+       "error: line 2: the value of \"B\" has no closing double quote"},
+      {"A='x", "error: line 1: the value of \"A\" has no closing single quote"},
+      {"A=\"x\ny\" z\n",
+       "error: line 2: unexpected text after the closing quote of \"A\""},
+      {"A=1\nA B\n",
+       "error: line 2: expected '=' or ':' after key \"A\", found 'B'"},
+      {"KEY\n",
+       "error: line 1: expected '=' or ':' after key \"KEY\", found the end of "
+       "the line"},
+      {"A-B=1\n",
+       "error: line 1: expected '=' or ':' after key \"A\", found '-'"},
+      {"=1\n",
+       "error: line 1: expected a key of letters, digits, '_' and '.', found "
+       "'='"},
+      {"\x01=1\n",
+       "error: line 1: expected a key of letters, digits, '_' and '.', found "
+       "byte 0x01"},
+      {doubling,
+       "error: line 20: a value grows beyond 4 MiB through $NAME references"},
+  };
+  for (const auto& [input, want] : cases) {
+    SCOPED_TRACE(input.substr(0, 40));
+    EXPECT_EQ(Outcome(ParseDotenv(input)), want);
+  }
+}
+
+}  // namespace
+}  // namespace reader

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reader/parsers.hpp"
+#include "reader/tree_text_test_util.hpp"
+
+namespace reader {
+namespace {
+
+struct Case {
+  const char* name;
+  const char* input;
+  const char* want;  // TreeText of the key tree, or "error: <message>"
+};
+
+void runCases(const Case* begin, const Case* end) {
+  for (const Case* c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->name);
+    EXPECT_EQ(Outcome(ParseHcl(c->input)), c->want);
+  }
+}
+
+TEST(ParseHclTest, Structure) {
+  const Case cases[] = {
+      {"a dotted identifier is one key", "i18n.src = \"s\"\ni18n-dst = \"d\"\n",
+       R"({"i18n-dst":"d","i18n.src":"s"})"},
+      {"a block is a list of one table", "i18n {\n  src = \"s\"\n}\n",
+       R"({"i18n":[{"src":"s"}]})"},
+      {"an object value too", "i18n = { src = \"s\", dst = \"d\" }\n",
+       R"({"i18n":[{"dst":"d","src":"s"}]})"},
+      {"repeated blocks and objects append",
+       "a { x = 1 }\na = { y = 2 }\na { }\n", R"({"a":[{"x":1},{"y":2},{}]})"},
+      {"labels nest, each a list of one table",
+       "svc \"web\" \"a\" { port = 80 }\n",
+       R"({"svc":[{"web":[{"a":[{"port":80}]}]}]})"},
+      {"blocks nest inside blocks", "a { b { c = true } }\n",
+       R"({"a":[{"b":[{"c":true}]}]})"},
+      {"quoted keys", "\"my key\" = 1\n", R"({"my key":1})"},
+      {"a plain value replaces; the last one wins", "a = 1\na = \"x\"\n",
+       R"({"a":"x"})"},
+      {"lists keep objects as tables; trailing comma",
+       "l = [1, \"a\", {k = false},\n]\n", R"({"l":[1,"a",{"k":false}]})"},
+      {"empty file, comments only", "# a\n// b\n/* c\n d */\n", "{}"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+}
+
+TEST(ParseHclTest, Values) {
+  const Case cases[] = {
+      {"integers: decimal, hex, octal, signed",
+       "a = 42\nb = 0x1F\nc = 017\nd = -7\ne = 9223372036854775807\nf = "
+       "-9223372036854775808\n",
+       R"({"a":42,"b":31,"c":15,"d":-7,"e":9223372036854775807,"f":-9223372036854775808})"},
+      {"floats", "a = 1.5\nb = -2e3\nc = 1.25E-2\n",
+       R"({"a":1.5,"b":-2000,"c":0.0125})"},
+      {"string escapes", R"(s = "\"\\\n\t\u00e9\U0001F600\x41\101")",
+       "{\"s\":\"\\\"\\\\\\n\\t\xC3\xA9\xF0\x9F\x98\x80"
+       "AA\"}"},
+      {"${...} stays text, quotes inside it included",
+       R"(s = "a ${f("x}", "y")} b")", R"({"s":"a ${f(\"x}\", \"y\")} b"})"},
+      {"heredoc keeps its last line break",
+       "h = <<EOF\none\n  two\nEOF\nx = 1\n", R"({"h":"one\n  two\n","x":1})"},
+      {"indented heredoc strips the common indentation",
+       "h = <<-EOT\n    one\n\n      two\n    EOT\n",
+       R"({"h":"one\n\n  two\n"})"},
+      {"empty heredoc", "h = <<EOF\nEOF\n", R"({"h":""})"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+}
+
+TEST(ParseHclTest, Errors) {
+  const Case cases[] = {
+      {"no value", "a =\n",
+       "error: line 2, column 1: expected a value (string, number, "
+       "bool, list or object), found the end of the file"},
+      {"identifier as value", "a = b\n",
+       "error: line 1, column 5: expected a value (string, "
+       "number, bool, list or object), found identifier 'b'"},
+      {"key without '=' or '{'", "\na 1\n",
+       "error: line 2, column 3: expected '=' or '{' after key 'a', found "
+       "number 1"},
+      {"labels without a body", "a \"b\" = 1\n",
+       "error: line 1, column 7: expected '{' after the labels of 'a', found "
+       "'='"},
+      {"unclosed block", "a {\n  b = 1\n",
+       "error: line 1, column 3: '{' is never closed with '}'"},
+      {"stray '}'", "a = 1\n}\n",
+       "error: line 2, column 1: expected a key, found '}'"},
+      {"unclosed list", "a = [1,\n",
+       "error: line 1, column 5: '[' is never closed with ']'"},
+      {"missing comma in list", "a = [1 2]\n",
+       "error: line 1, column 8: expected ',' or ']' in the list opened at "
+       "line 1, found number 2"},
+      {"string across a line", "a = \"x\ny\"\n",
+       "error: line 1, column 5: string is never closed with '\"' on its line"},
+      {"unclosed string", "a = \"x",
+       "error: line 1, column 5: string is never closed with '\"'"},
+      {"bad escape", "a = \"\\q\"",
+       "error: line 1, column 6: unknown escape sequence: "
+       "backslash before 'q'"},
+      {"short unicode escape", "a = \"\\u12\"",
+       "error: line 1, column 6: escape \\u needs 4 hex digits"},
+      {"surrogate escape", "a = \"\\uD800\"",
+       "error: line 1, column 6: escape is not a valid Unicode code point"},
+      {"unclosed comment", "a = 1 /* x\n",
+       "error: line 1, column 7: comment opened with '/*' is "
+       "never closed with '*/'"},
+      {"unclosed heredoc", "a = <<EOF\nx\n",
+       "error: line 1, column 5: heredoc is never closed with a line 'EOF'"},
+      {"heredoc anchor not alone", "a = <<EOF x\n",
+       "error: line 1, column 5: heredoc anchor must end its line"},
+      {"integer out of range", "a = 9223372036854775808",
+       "error: line 1, column 5: number 9223372036854775808 is out of range"},
+      {"bad octal", "a = 09", "error: line 1, column 5: malformed number 09"},
+      {"bad number", "a = 1.2.3",
+       "error: line 1, column 5: malformed number 1.2.3"},
+      {"unexpected byte", "a = 1\n@\n",
+       "error: line 2, column 1: unexpected '@'"},
+      {"control byte", "\x01", "error: line 1, column 1: unexpected byte 0x01"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+}
+
+TEST(ParseHclTest, NestingIsLimited) {
+  const int deep = 1000;
+  const std::string lists =
+      "a = " + std::string(deep, '[') + std::string(deep, ']');
+  EXPECT_EQ(Outcome(ParseHcl(lists)),
+            "error: line 1, column 69: nesting deeper than 64 levels");
+  std::string blocks;
+  for (int i = 0; i < deep; ++i) {
+    blocks += "a {";
+  }
+  EXPECT_EQ(Outcome(ParseHcl(blocks)),
+            "error: line 1, column 195: nesting deeper than 64 levels");
+  std::string labels = "a";
+  for (int i = 0; i < deep; ++i) {
+    labels += " b";
+  }
+  EXPECT_EQ(Outcome(ParseHcl(labels + " {}")),
+            "error: line 1, column 129: nesting deeper than 64 levels");
+  auto ok = ParseHcl("a = " + std::string(60, '[') + std::string(60, ']'));
+  EXPECT_TRUE(ok);
+}
+
+}  // namespace
+}  // namespace reader

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reader/parsers.hpp"
+#include "reader/tree_text_test_util.hpp"
+
+namespace reader {
+namespace {
+
+struct Case {
+  const char* name;
+  const char* input;
+  const char* want;  // TreeText of the key tree, or "error: <message>"
+};
+
+void runCases(const Case* begin, const Case* end) {
+  for (const Case* c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->name);
+    EXPECT_EQ(Outcome(ParseIni(c->input)), c->want);
+  }
+}
+
+TEST(ParseIniTest, SectionsAndValues) {
+  const Case cases[] = {
+      {"keys before any section are DEFAULT's (lower-cased as a table name)",
+       "a = 1\n[s]\nb = 2\n", R"({"default":{"a":"1"},"s":{"b":"2"}})"},
+      {"no DEFAULT table when nothing is in it", "[s]\nb=2\n",
+       R"({"s":{"b":"2"}})"},
+      {"explicit DEFAULT header", "[DEFAULT]\na=1\n",
+       R"({"default":{"a":"1"}})"},
+      {"dotted section names nest; dotted keys stay whole",
+       "[i18n.sub]\nx.y = 1\n", R"({"i18n":{"sub":{"x.y":"1"}}})"},
+      {"section tables merge regardless of case",
+       "[I18N]\nsrc=s\n[i18n]\ndst=d\n", R"({"i18n":{"dst":"d","src":"s"}})"},
+      {"a repeated section continues; the last value of a key wins",
+       "[s]\na=1\n[t]\n[s]\na=2\n", R"({"s":{"a":"2"},"t":{}})"},
+      {"a subsection wins over a key of its name",
+       "[a]\nb = text\n[a.b]\nc = 1\n", R"({"a":{"b":{"c":"1"}}})"},
+      {"separators, comments, quotes",
+       "; c1\n# c2\n[s]\na: x\nb = \"q ; kept\"\nc = v ; cut\nd = v;kept\ne = "
+       "'single'\nf =\n",
+       R"({"s":{"a":"x","b":"q ; kept","c":"v","d":"v;kept","e":"single","f":""}})"},
+      {"CRLF lines and a byte-order mark", "\xEF\xBB\xBF[s]\r\na = 1\r\n",
+       R"({"s":{"a":"1"}})"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+}
+
+TEST(ParseIniTest, Interpolation) {
+  const Case cases[] = {
+      {"same section first", "x = D\n[a]\nx = A\n[a.b]\nx = B\ny = %(x)s\n",
+       R"({"a":{"b":{"x":"B","y":"B"},"x":"A"},"default":{"x":"D"}})"},
+      {"then the nearest enclosing section",
+       "x = D\n[a]\nx = A\n[a.b]\nx = B\n[a.b.c]\ny = %(x)s\n",
+       R"({"a":{"b":{"c":{"y":"B"},"x":"B"},"x":"A"},"default":{"x":"D"}})"},
+      {"then DEFAULT", "x = D\n[a.b]\ny = %(x)s\n",
+       R"({"a":{"b":{"y":"D"}},"default":{"x":"D"}})"},
+      {"an enclosing section that is not declared is skipped",
+       "x = D\n[a]\nx = A\n[a.b.c]\ny = %(x)s\n",
+       R"({"a":{"b":{"c":{"y":"A"}},"x":"A"},"default":{"x":"D"}})"},
+      {"every occurrence at once; later keys too",
+       "[s]\ny = %(x)s-%(x)s\nx = v\n", R"({"s":{"x":"v","y":"v-v"}})"},
+      {"references inside the replacement resolve in later rounds",
+       "root = /r\n[s]\na = %(b)s/a\nb = %(root)s/b\n",
+       R"({"default":{"root":"/r"},"s":{"a":"/r/b/a","b":"/r/b"}})"},
+      {"a key does not find itself: its own name looks further out",
+       "path = /usr\n[s]\npath = %(path)s/local\n",
+       R"({"default":{"path":"/usr"},"s":{"path":"/usr/local"}})"},
+      {"stops at the first name found nowhere",
+       "[s]\na = %(nope)s %(b)s\nb = x\n",
+       R"({"s":{"a":"%(nope)s %(b)s","b":"x"}})"},
+      {"other sections are not searched", "[t]\nx = 1\n[s]\na = %(x)s\n",
+       R"({"s":{"a":"%(x)s"},"t":{"x":"1"}})"},
+      {"malformed references stay", "[s]\na = 100% %(b %()s\n",
+       R"({"s":{"a":"100% %(b %()s"}})"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+}
+
+TEST(ParseIniTest, InterpolationStopsAfter99Rounds) {
+  // x -> z -> y -> z ... adds one '+' every two rounds and never ends.
+  auto tree = ParseIni("[s]\nx = %(y)s\ny = %(z)s\nz = +%(y)s\n");
+  ASSERT_TRUE(tree) << tree.error().Text();
+  EXPECT_EQ(tree->at("s").as_table().at("x").as_string(),
+            std::string(49, '+') + "%(z)s");
+}
+
+TEST(ParseIniTest, InterpolationThatDoublesEveryRoundFails) {
+  EXPECT_EQ(
+      Outcome(ParseIni("x = %(y)s%(y)s\ny = %(x)s%(x)s\n[s]\nz = %(x)s\n")),
+      "error: line 4: the value of \"z\" grows beyond 4 MiB through %(name)s "
+      "references");
+}
+
+TEST(ParseIniTest, Errors) {
+  const Case cases[] = {
+      {"unclosed header", "a=1\n[s\n",
+       "error: line 2: expected ']' to close the section name"},
+      {"text after a header", "[s] x\n",
+       "error: line 1: unexpected text after the section name: \"x\""},
+      {"empty section name", "[ ]\n", "error: line 1: empty section name"},
+      {"empty part", "[a..b]\n",
+       "error: line 1: section name \"a..b\" has an empty part"},
+      {"section nesting",
+       "[a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a."
+       "a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a]\n",
+       "error: line 1: section name nests deeper than 64 levels"},
+      {"no separator", "[s]\n\nflag\n",
+       "error: line 3: expected '=' or ':' after key \"flag\""},
+      {"no key", " = v\n", "error: line 1: expected a key before '='"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace reader

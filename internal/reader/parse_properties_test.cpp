@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "reader/parsers.hpp"
+#include "reader/tree_text_test_util.hpp"
+
+namespace reader {
+namespace {
+
+struct Case {
+  const char* name;
+  const char* input;
+  const char* want;  // TreeText of the key tree, or "error: <message>"
+};
+
+void runCases(const Case* begin, const Case* end) {
+  for (const Case* c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->name);
+    EXPECT_EQ(Outcome(ParseProperties(c->input)), c->want);
+  }
+}
+
+TEST(ParsePropertiesTest, Syntax) {
+  const Case cases[] = {
+      {"three separators", "a=1\nb : 2\nc    3\n",
+       R"({"a":"1","b":"2","c":"3"})"},
+      {"only the first separator counts", "a = b = c\n", R"({"a":"b = c"})"},
+      {"comments and blank lines", "# x\n   ! y\n\n  a = 1\n", R"({"a":"1"})"},
+      {"a key alone has an empty value", "flag\n", R"({"flag":""})"},
+      {"continuation drops the next line's indentation",
+       "a = one \\\n      two\\\n\tthree\n", R"({"a":"one twothree"})"},
+      {"an even number of backslashes does not continue", "a = x\\\\\nb = y\n",
+       R"({"a":"x\\","b":"y"})"},
+      {"escapes", "a = \\t\\n\\r\\f\\q\\=\\:\\\\\n",
+       "{\"a\":\"\\t\\n\\r\fq=:\\\\\"}"},
+      {"escaped separators and blanks in keys", "a\\=b\\:c\\ d = v\n",
+       R"({"a=b:c d":"v"})"},
+      {"unicode escapes, a surrogate pair, a lone surrogate",
+       "a = caf\\u00E9 \\uD83D\\uDE00 \\uD800!\n",
+       "{\"a\":\"caf\xC3\xA9 \xF0\x9F\x98\x80 \xEF\xBF\xBD!\"}"},
+      {"keys nest at '.', every part lower-cased",
+       "I18N.SRC = s\ni18n.Dst = d\n", R"({"i18n":{"dst":"d","src":"s"}})"},
+      {"the last value of a key wins", "a = 1\na = 2\n", R"({"a":"2"})"},
+      {"a longer key wins over a text of the same name", "a.b = 2\na = 1\n",
+       R"({"a":{"b":"2"}})"},
+      {"CR and CRLF end lines; a byte-order mark is dropped",
+       "\xEF\xBB\xBF"
+       "a=1\rb=2\r\nc=3",
+       R"({"a":"1","b":"2","c":"3"})"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+}
+
+TEST(ParsePropertiesTest, Substitution) {
+  setenv("TAVRIN_TEST_PROP", "from-env", 1);
+  setenv("shadowed", "from-env", 1);
+  unsetenv("TAVRIN_TEST_UNSET");
+  const Case cases[] = {
+      {"from a key, later in the file too", "a = ${b}/x\nb = B\n",
+       R"({"a":"B/x","b":"B"})"},
+      {"substituted values are substituted again", "a=${b}\nb=${c}!\nc=C\n",
+       R"({"a":"C!","b":"C!","c":"C"})"},
+      {"a dotted key by its whole name",
+       "i18n.src = /s\ni18n.dst = ${i18n.src}/d\n",
+       R"({"i18n":{"dst":"/s/d","src":"/s"}})"},
+      {"the text of a key that gave way to a table", "a = 1\na.b = ${a}\n",
+       R"({"a":{"b":"1"}})"},
+      {"the environment when no key has the name", "a = ${TAVRIN_TEST_PROP}\n",
+       R"({"a":"from-env"})"},
+      {"a key before the environment", "shadowed = key\na = ${shadowed}\n",
+       R"({"a":"key","shadowed":"key"})"},
+      {"empty when neither", "a = [${TAVRIN_TEST_UNSET}]\n", R"({"a":"[]"})"},
+      {"only in values", "${b} = 1\nb = 2\n", R"({"${b}":"1","b":"2"})"},
+      {"a lone '$' or '{' stays", "a = $x {y} $\n", R"({"a":"$x {y} $"})"},
+  };
+  runCases(std::begin(cases), std::end(cases));
+  unsetenv("TAVRIN_TEST_PROP");
+  unsetenv("shadowed");
+}
+
+std::string chain(int links) {
+  // k0=${k1}, k1=${k2}, ..., the last one plain: `links` references deep.
+  std::string text;
+  for (int i = 0; i < links; ++i) {
+    text += "k" + std::to_string(i) + "=${k" + std::to_string(i + 1) + "}\n";
+  }
+  return text + "k" + std::to_string(links) + "=end\n";
+}
+
+TEST(ParsePropertiesTest, NestingLimit) {
+  auto ok = ParseProperties(chain(31));
+  ASSERT_TRUE(ok) << ok.error().Text();
+  EXPECT_EQ(ok->at("k0").as_string(), "end");
+  EXPECT_EQ(
+      Outcome(ParseProperties(chain(32))),
+      "error: line 1: references nested deeper than 32 levels, from \"k0\"");
+}
+
+TEST(ParsePropertiesTest, Errors) {
+  std::string doubling = "k0 = xxxxxxxxxxxxxxxx\n";
+  for (int i = 1; i <= 24; ++i) {
+    doubling += "k" + std::to_string(i) + " = ${k" + std::to_string(i - 1) +
+                "}${k" + std::to_string(i - 1) + "}\n";
+  }
+  const std::string cases[][2] = {
+      {"a = ${b}\nb = ${c}\nc = ${a}\n",
+       "error: line 1: circular reference: a -> b -> c -> a"},
+      {"a = x${a}\n", "error: line 1: circular reference: a -> a"},
+      {"x = 1\na = ${b\n",
+       "error: line 2: malformed reference in the value of \"a\": '${' without "
+       "a closing '}'"},
+      {"a = ${}\n",
+       "error: line 1: malformed reference in the value of \"a\": \"${}\""},
+      {"a = ${x${y}}\n",
+       "error: line 1: malformed reference in the value of \"a\": \"${x${y}\""},
+      {"k" + std::string(64, '.') + "=1\n",
+       "error: line 1: key nests deeper than 64 levels"},
+      {"a = \\u00G0\n",
+       "error: line 1: malformed \\uXXXX escape: expected four hex digits"},
+      {"a = \\u00",
+       "error: line 1: malformed \\uXXXX escape: expected four hex digits"},
+      {doubling,
+       "error: line 20: the value of \"k19\" grows beyond 4 MiB through "
+       "${name} references"},
+  };
+  for (const auto& [input, want] : cases) {
+    SCOPED_TRACE(input.substr(0, 40));
+    EXPECT_EQ(Outcome(ParseProperties(input)), want);
+  }
+}
+
+}  // namespace
+}  // namespace reader

@@ -1,0 +1,59 @@
+"""HCL, INI, properties and dotenv files loaded by tavrin itself. The loaded
+`Src` shows in the missing-source log line, since no source exists here."""
+
+import re
+
+import pytest
+
+from conftest import LOG_PREFIX, log_lines
+
+MISSING = "源目录不存在: stat {}: No such file or directory"
+
+LOADS = [
+    ("config.hcl", 'i18n.src = "/nowhere/src"\ni18n.dst = "/nowhere/dst"\n', "/nowhere/src"),
+    ("config.tfvars", 'I18N.SRC = "/nowhere/tf"\n', "/nowhere/tf"),
+    ("config.ini", "[i18n]\nsrc = /nowhere/ini\ndst = %(src)s/dst\n", "/nowhere/ini"),
+    # The same keys before any section belong to DEFAULT and fill nothing.
+    ("config.ini", "src = /nowhere/ini\ndst = /nowhere/dst\n", ""),
+    ("config.properties", "i18n.src = /nowhere/prop\n", "/nowhere/prop"),
+    ("config.env", "I18N.SRC=/nowhere/env\nI18N.DST=/nowhere/dst\n", "/nowhere/env"),
+    ("config.dotenv", "export I18N.SRC='/nowhere/dotenv'\n", "/nowhere/dotenv"),
+]
+
+
+@pytest.mark.parametrize("name,text,src", LOADS, ids=[f"{l[0]}-{i}" for i, l in enumerate(LOADS)])
+def test_loads(run, tmp_path, name, text, src):
+    (tmp_path / "configs").mkdir()
+    (tmp_path / "configs" / name).write_text(text)
+    r = run("-c", f"./configs/{name}")
+    assert log_lines(r.stderr) == [MISSING.format(src)]
+    assert r.returncode == 0
+
+
+def test_hcl_block_is_not_a_map(run, tmp_path):
+    (tmp_path / "configs").mkdir()
+    (tmp_path / "configs" / "config.hcl").write_text(
+        'i18n {\n  src = "/nowhere/src"\n  dst = "/nowhere/dst"\n}\n')
+    r = run("-c", "./configs/config.hcl")
+    assert r.returncode == 1
+    want = ("unable to decode into struct:  1 error(s) decoding:\n\n"
+            "* 'I18n' expected a map, got 'slice'\n")
+    stderr = r.stderr.decode()
+    assert re.match(LOG_PREFIX.decode(), stderr)
+    assert re.sub(LOG_PREFIX.decode(), "", stderr) == want
+
+
+@pytest.mark.parametrize("name,text,message", [
+    ("config.hcl", "i18n = \n", "line 2, column 1: expected a value (string, number, bool, "
+                                "list or object), found the end of the file"),
+    ("config.ini", "[i18n\n", "line 1: expected ']' to close the section name"),
+    ("config.properties", "a = ${a}\n", "line 1: circular reference: a -> a"),
+    ("config.env", "I18N.SRC\n", "line 1: expected '=' or ':' after key \"I18N.SRC\", "
+                                 "found the end of the line"),
+])
+def test_parse_failure(run, tmp_path, name, text, message):
+    (tmp_path / "configs").mkdir()
+    (tmp_path / "configs" / name).write_text(text)
+    r = run("-c", f"./configs/{name}")
+    assert r.returncode == 1
+    assert log_lines(r.stderr) == [f"Fatal error config file:  While parsing config: {message}"]
