@@ -1,7 +1,11 @@
 // The tavrin executable: describes the application to the command line and
 // hands over to the run sequence.
 
+#include <string>
+#include <vector>
+
 #include "app.hpp"
+#include "cli/cli.hpp"
 #include "proc/proc.hpp"
 
 namespace {
@@ -11,11 +15,28 @@ const std::string VERSION = TAVRIN_VERSION;
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  // Before anything writes: a reader that goes away must not end the run.
   proc::IgnoreBrokenPipe();
-  // TODO(issue 2): the command line.
-  base::Error err = internal::Run(
-      {}, {internal::SetConfigFile("./configs/config.yaml"), internal::SetVersion(VERSION)});
-  proc::Log(err.Text());
+
+  const internal::Context ctx;
+  cli::App app;
+  // The screens show this name whatever the executable file is called.
+  app.name = "tavrin";
+  app.version = VERSION;
+  app.usage = "Zelvora国际化配置初始化服务";
+  app.flags = {
+      {"conf", "c", "./configs/config.yaml", "配置文件(.json,.yaml,.toml)"}};
+  app.action = [&ctx](const cli::Values& values) -> base::Result<void> {
+    // Run returns only when the run failed; a completed run ends the process.
+    return internal::Run(ctx, {internal::SetConfigFile(values.Text("conf")),
+                               internal::SetVersion(VERSION)});
+  };
+
+  if (base::Result<void> r =
+          cli::Run(app, std::vector<std::string>(argv, argv + argc));
+      !r) {
+    proc::Log(r.error().Text());
+  }
   return 0;
 }

@@ -1,0 +1,150 @@
+"""The run sequence: which configuration the command line picks, the
+missing-source check, the completed run's pause and status, and signals during
+the run. The echo's bytes are left to the echo's own tests."""
+
+import json
+import os
+import signal
+import subprocess
+import time
+
+import pytest
+
+from conftest import log_lines
+
+MISSING = "No such file or directory"
+
+
+def write_conf(path, src, dst="dst"):
+    """Writes a JSON configuration naming `src` and `dst` to `path`."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps({"i18n": {"src": src, "dst": dst}}))
+    return path
+
+
+def missing_source_line(path, reason=MISSING):
+    return f"源目录不存在: stat {path}: {reason}"
+
+
+@pytest.fixture
+def default_conf(tmp_path):
+    """./configs/config.yaml in the working directory, naming a source that
+    does not exist. JSON text is also YAML."""
+    return write_conf(tmp_path / "configs" / "config.yaml", "from-default")
+
+
+@pytest.fixture
+def x_conf(tmp_path):
+    return write_conf(tmp_path / "x.json", "from-x")
+
+
+@pytest.mark.parametrize(
+    "args, src",
+    [
+        ([], "from-default"),
+        (["-c", "./x.json", "extra"], "from-x"),
+        (["extra", "-c", "./x.json"], "from-default"),
+        (["conf"], "from-default"),
+        (["-c", "./a.json", "-c", "./x.json"], "from-x"),
+        (["--conf=./x.json"], "from-x"),
+    ],
+)
+def test_command_line_picks_the_configuration(run, default_conf, x_conf, args, src):
+    p = run(*args)
+    assert log_lines(p.stderr) == [missing_source_line(src)]
+    assert p.returncode == 0
+
+
+def test_empty_conf_searches_nowhere(run, default_conf):
+    p = run("--conf=")
+    assert log_lines(p.stderr) == [
+        'Fatal error config file:  Config File "config" Not Found in "[]"'
+    ]
+    assert p.returncode == 1
+
+
+@pytest.mark.parametrize(
+    "src, reason",
+    [
+        ("nowhere", MISSING),
+        ("", MISSING),
+        ("dangling", MISSING),  # a link to nothing: links are followed
+        ("afile/sub", "Not a directory"),
+    ],
+)
+def test_missing_source_logs_once_and_creates_nothing(run, tmp_path, src, reason):
+    os.symlink("nothing-here", tmp_path / "dangling")
+    (tmp_path / "afile").write_text("x")
+    conf = write_conf(tmp_path / "c.json", src, "out/dst")
+    p = run("-c", str(conf))
+    assert log_lines(p.stderr) == [missing_source_line(src, reason)]
+    assert p.returncode == 0
+    assert not (tmp_path / "out").exists()
+
+
+def test_echo_comes_before_the_missing_source_line(tavrin_bin, tmp_path):
+    conf = write_conf(tmp_path / "c.json", "nowhere")
+    p = subprocess.run(
+        [tavrin_bin, "-c", str(conf)], cwd=tmp_path, env={"TZ": "UTC"},
+        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+    )
+    *echo, last = p.stdout.splitlines(keepends=True)
+    assert b"".join(echo).strip(), p.stdout
+    assert log_lines(last) == [missing_source_line("nowhere")]
+    assert p.returncode == 0
+
+
+@pytest.fixture
+def source_tree(tmp_path):
+    src = tmp_path / "src"
+    (src / "zh-CN").mkdir(parents=True)
+    (src / "zh-CN" / "messages.json").write_bytes(b'{"hello": "\xe4\xbd\xa0\xe5\xa5\xbd"}\n')
+    return src
+
+
+def test_completed_run_pauses_and_ends_with_1(run, tmp_path, source_tree):
+    conf = write_conf(tmp_path / "c.json", "src", "dst")
+    start = time.monotonic()
+    p = run("-c", str(conf))
+    elapsed = time.monotonic() - start
+    assert (p.stderr, p.returncode) == (b"", 1)
+    assert elapsed >= 1.0
+    copied = tmp_path / "dst" / "zh-CN" / "messages.json"
+    assert copied.read_bytes() == (source_tree / "zh-CN" / "messages.json").read_bytes()
+    # The version goes into the run's options and is shown nowhere.
+    assert b"v4.1.1" not in p.stdout
+
+
+@pytest.mark.parametrize(
+    "signals",
+    [
+        [signal.SIGINT],
+        [signal.SIGTERM],
+        [signal.SIGHUP],
+        [signal.SIGQUIT],
+        [signal.SIGHUP, signal.SIGINT, signal.SIGTERM, signal.SIGQUIT] * 2,
+    ],
+    ids=["INT", "TERM", "HUP", "QUIT", "all-twice"],
+)
+def test_signals_during_the_pause_change_nothing(tavrin_bin, tmp_path, source_tree, signals):
+    conf = write_conf(tmp_path / "c.json", "src", "dst")
+    copied = tmp_path / "dst" / "zh-CN" / "messages.json"
+    p = subprocess.Popen(
+        [tavrin_bin, "-c", str(conf)], cwd=tmp_path, env={"TZ": "UTC"},
+        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+    )
+    try:
+        # Once the copy is there the mirroring is done and the pause begins.
+        deadline = time.monotonic() + 10
+        while not (copied.exists() and copied.stat().st_size > 0):
+            assert p.poll() is None, "tavrin ended before mirroring"
+            assert time.monotonic() < deadline, "the copy never appeared"
+            time.sleep(0.01)
+        for sig in signals:
+            p.send_signal(sig)
+        _, stderr = p.communicate(timeout=10)
+    finally:
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+    assert (stderr, p.returncode) == (b"", 1)
