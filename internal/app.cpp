@@ -111,9 +111,9 @@ class Mirror {
       // However the two roots are written, one directory would make every
       // file its own destination; refuse before anything is written.
       if (info.is_dir && info.SameFile(dest_root_)) {
-        return base::Error::Msg("copy " + src_dir_ + " to " + dest_dir_ +
-                                ": source and destination are the same directory");
+        return refusal("source and destination are the same directory");
       }
+      src_root_ = info;
       // The root's destination is the destination root, made by copyDir's
       // first step; its mode stays as that step left it.
       if (info.is_dir) {
@@ -124,7 +124,11 @@ class Mirror {
 
     const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
     const char* name = destPath.c_str() + destPath.size() - nameLength(e.rel);
-    const fs::At dest(parentDir(fs::ParentOf(destPath)), name, destPath);
+    auto parent = parentDir(fs::ParentOf(destPath));
+    if (!parent) {
+      return parent.error();
+    }
+    const fs::At dest(**parent, name, destPath);
     if (info.is_dir) {
       return fs::MkdirAt(dest, info.mode);
     }
@@ -144,25 +148,43 @@ class Mirror {
     return slash == std::string_view::npos ? rel.size() : rel.size() - slash - 1;
   }
 
+  base::Error refusal(const std::string& why) const {
+    return base::Error::Msg("copy " + src_dir_ + " to " + dest_dir_ + ": " + why);
+  }
+
   // The open destination directory `path`. Entries of one directory come one
   // after another in walk order, so one remembered directory serves nearly
   // every entry; when it cannot be opened, operations go by path.
-  const fs::Dir& parentDir(std::string_view path) {
+  //
+  // A destination directory that is the source root itself means the source
+  // lies inside the destination and holds its own path again: what would be
+  // written there would overwrite source files not yet copied.
+  base::Result<const fs::Dir*> parentDir(std::string_view path) {
     if (cached_.IsOpen() && path == cached_path_) {
-      return cached_;
+      return &cached_;
     }
     cached_.Close();
     cached_path_.assign(path);
-    if (auto opened = fs::Dir::OpenBase(cached_path_); opened) {
-      cached_ = std::move(*opened);
+    auto opened = fs::Dir::OpenBase(cached_path_);
+    if (!opened) {
+      return &cached_;
     }
-    return cached_;
+    auto id = fs::Fstat(*opened, cached_path_);
+    if (!id) {
+      return id.error();
+    }
+    if (id->SameFile(src_root_)) {
+      return refusal("the destination directory " + cached_path_ + " is the source directory");
+    }
+    cached_ = std::move(*opened);
+    return &cached_;
   }
 
   const std::string& src_dir_;
   const std::string& dest_dir_;
   const std::string clean_dest_;
   const fs::FileInfo dest_root_;
+  fs::FileInfo src_root_;  // identity of the source root, once visited
   std::string cached_path_;
   fs::Dir cached_;
 };

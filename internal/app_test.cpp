@@ -243,6 +243,13 @@ TEST_F(CopyDirTest, Mirrors) {
        "{t}/dst",
        "copy {t}/src to {t}/dst: source and destination are the same directory",
        {"./ 755", "d/ 755", "d/g=2 644", "f=1 644"}},
+      {"a source inside the destination that holds its own path",
+       {"top/src/a=1", "top/src/src/a=2", "top/src/src/b=3"},
+       "{t}/top/src",
+       "{t}/top",
+       "copy {t}/top/src to {t}/top: the destination directory {t}/top/src is the source "
+       "directory",
+       {"<no directory {t}/dst>"}},
       {"destination files that are source files are passed over",
        {"src/hard=h", "src/soft=s", "src/sub/x=x", "src/other=o", "dst/", "dst/hard=>src/hard",
         "dst/soft->../src/soft", "dst/sub->../src/sub"},
@@ -256,6 +263,7 @@ TEST_F(CopyDirTest, Mirrors) {
     TempDir t;
     build(t, c.tree);
     const std::vector<std::string> src_before = snapshot(t / "src");
+    const std::vector<std::string> top_before = snapshot(t / "top/src");
 
     EXPECT_EQ(textOf(internal::copyDir(t.Expand(c.src), t.Expand(c.dst))), t.Expand(c.want_err));
 
@@ -265,7 +273,18 @@ TEST_F(CopyDirTest, Mirrors) {
     }
     EXPECT_EQ(snapshot(t / "dst"), want_dst);
     EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
+    EXPECT_EQ(snapshot(t / "top/src"), top_before) << "the source changed";
   }
+}
+
+// A pipe without a writer opens and reads as empty instead of holding the
+// run forever.
+TEST_F(CopyDirTest, PipeWithoutWriter) {
+  TempDir t;
+  build(t, {"src/a=1", "src/z=2"});
+  ASSERT_EQ(::mkfifo((t / "src/p").c_str(), 0640), 0);
+  ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
+  EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644", "p= 640", "z=2 644"}));
 }
 
 TEST_F(CopyDirTest, OverwritesTheSameFile) {

@@ -139,6 +139,9 @@ struct At {
   const std::string& path;
 };
 
+// Status of the open directory `d` (its identity); operation word "stat".
+Result<FileInfo> Fstat(const Dir& d, const std::string& path);
+
 // Status of the entry at `at` itself, links not followed; operation word
 // "lstat".
 Result<FileInfo> Lstat(const At& at);
@@ -240,8 +243,9 @@ class File {
 // inherited access list: 0666 less the umask on POSIX.
 uint32_t NewFileMode();
 
-// Opens the file at `at` for reading (links followed; a directory opens too);
-// operation word "open".
+// Opens the file at `at` for reading (links followed; a directory opens too,
+// and so does a pipe without a writer, which then reads as empty); operation
+// word "open".
 Result<File> OpenSource(const At& at);
 
 // Opens the file at `at` for reading and writing, creating it requesting 0666

@@ -310,7 +310,12 @@ uint32_t NewFileMode() {
 }
 
 Result<File> OpenSource(const At& at) {
-  const int fd = retry([&] { return ::openat(fdOf(at), nameOf(at), O_RDONLY | O_NOCTTY | O_CLOEXEC); });
+  // O_NONBLOCK so that a pipe without a writer opens (and then reads as
+  // empty) instead of waiting forever; regular files ignore it, and
+  // CopyData goes back to blocking reads where it matters.
+  const int fd = retry([&] {
+    return ::openat(fdOf(at), nameOf(at), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  });
   if (fd < 0) {
     return sysError("open", at.path, errno);
   }
@@ -339,6 +344,14 @@ Result<File> OpenDest(const At& at) {
     return sysError("open", at.path, errno);
   }
   return FileAccess::Make(fd, false, false, 0);
+}
+
+Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
+  struct stat st {};
+  if (retry([&] { return ::fstat(static_cast<int>(d.Native()), &st); }) != 0) {
+    return sysError("stat", path, errno);
+  }
+  return infoOf(st);
 }
 
 Result<FileInfo> Fstat(File& f, const std::string& path) {
@@ -394,6 +407,16 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
   char buf[kBufSize];
   for (;;) {
     const ssize_t n = retry([&] { return ::read(in, buf, kBufSize); });
+    if (n < 0 && errno == EAGAIN) {
+      // A pipe or device opened without blocking, with a writer but no data
+      // yet: wait for it like any reader.
+      const int flags = ::fcntl(in, F_GETFL);
+      if (flags != -1 && (flags & O_NONBLOCK) != 0 &&
+          ::fcntl(in, F_SETFL, flags & ~O_NONBLOCK) != -1) {
+        continue;
+      }
+      errno = EAGAIN;
+    }
     if (n < 0) {
       return sysError("read", src_path, errno);
     }

@@ -121,6 +121,9 @@ def test_completed_mirroring(run, tmp_path, tree, want):
         pytest.param(["src/f=1", "src/d/g=2"], "src", "./src/",
                      "copy src to ./src/: source and destination are the same directory",
                      None, id="same-directory"),
+        pytest.param(["src/a=1", "src/src/a=2"], "src", ".",
+                     "copy src to .: the destination directory src is the source directory",
+                     None, id="source-inside-destination-holding-its-own-path"),
     ],
 )
 def test_first_failure_is_logged_and_ends_with_0(run, tmp_path, tree, src, dst, want_line,
