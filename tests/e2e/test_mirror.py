@@ -154,6 +154,36 @@ def test_read_only_copy_stops_the_next_run(run, tmp_path):
     assert (log_lines(p.stderr), p.returncode) == (["open dst/a: Permission denied"], 0)
 
 
+def test_entry_vanishing_mid_walk_stops_the_run(tavrin_bin, tmp_path):
+    # A pipe in the source, held open by the test, stops tavrin at a known
+    # point: src is listed, and the copy of "m" waits for the pipe's bytes.
+    # Meanwhile "z" goes away.
+    build(tmp_path, ["src/a=1", "src/z=2"])
+    os.mkfifo(tmp_path / "src" / "m", 0o644)
+    pipe = os.open(tmp_path / "src" / "m", os.O_RDWR)
+    p = subprocess.Popen([tavrin_bin, "-c", write_conf(tmp_path, "src", "dst")],
+                         cwd=tmp_path, env={"TZ": "UTC"},
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        deadline = time.monotonic() + 10
+        while not (tmp_path / "dst" / "m").exists():
+            assert p.poll() is None and time.monotonic() < deadline
+            time.sleep(0.005)
+        (tmp_path / "src" / "z").unlink()
+        os.write(pipe, b"piped")
+        os.close(pipe)
+        pipe = None
+        _, stderr = p.communicate(timeout=30)
+    finally:
+        if pipe is not None:
+            os.close(pipe)
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+    assert (log_lines(stderr), p.returncode) == (["lstat src/z: No such file or directory"], 0)
+    assert snapshot(tmp_path / "dst") == ["a=1 644", "m=piped 644"]
+
+
 def make_big(path, size, seed):
     """A file of `size` bytes that is mostly holes, with a few MiB of
     distinct data spread over it (the last bytes included); returns its
