@@ -130,9 +130,9 @@ class Dir {
 // when there is no open directory, `path`. Either way failures name `path`.
 // `name` is the last element of `path` and lives as long as the At.
 struct At {
-  explicit At(const std::string& path_) : path(path_) {}
-  At(const Dir& dir_, const char* name_, const std::string& path_)
-      : dir(dir_.IsOpen() ? &dir_ : nullptr), name(name_), path(path_) {}
+  explicit At(const std::string& full_path) : path(full_path) {}
+  At(const Dir& base, const char* entry, const std::string& full_path)
+      : dir(base.IsOpen() ? &base : nullptr), name(entry), path(full_path) {}
 
   const Dir* dir = nullptr;
   const char* name = nullptr;
