@@ -51,10 +51,19 @@ InitResult Init(Context, const std::vector<Option>& opts) {
 
 namespace {
 
-// Copies the file at `srcFile` to `destFile`, creating or overwriting it, and
-// gives the copy the permission bits `mode`. A destination that is the source
-// file itself (through a link or a hard link) is passed over untouched.
-base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, uint32_t mode) {
+// A link has no read-only state of its own (its bits are always 0777), so its
+// copy is an ordinary writable file, as a new file would be, rather than one
+// that anybody may write and run.
+uint32_t permOf(const fs::FileInfo& info) {
+  return info.is_link ? fs::NewFileMode() : info.mode & 0777;
+}
+
+// Copies the file at `srcFile`, examined as `info`, to `destFile`, creating or
+// overwriting it, and gives the copy the permission bits of `info`'s mode
+// word. A destination that is the source file itself (through a link or a
+// hard link) is passed over untouched.
+base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
+                            const fs::FileInfo& info) {
   auto src = fs::OpenSource(srcFile);
   if (!src) {
     return src.error();
@@ -86,10 +95,12 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, uint3
     }
   }
 
-  if (auto r = fs::CopyData(*src, srcFile.path, *dst, destFile.path); !r) {
+  // Only a regular file's examined size is the size of what opens.
+  const int64_t size_hint = info.is_regular ? static_cast<int64_t>(info.size) : -1;
+  if (auto r = fs::CopyData(*src, srcFile.path, *dst, destFile.path, size_hint); !r) {
     return r;
   }
-  return fs::SetMode(*dst, mode, destFile.path);
+  return fs::SetMode(*dst, permOf(info), destFile.path);
 }
 
 // The visitor of copyDir's walk: mirrors one source entry.
@@ -119,7 +130,7 @@ class Mirror {
       if (info.is_dir) {
         return fs::MkdirAll(clean_dest_, info.mode);
       }
-      return copyFile(e.at, fs::At(clean_dest_), permOf(info));
+      return copyFile(e.at, fs::At(clean_dest_), info);
     }
 
     const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
@@ -132,17 +143,10 @@ class Mirror {
     if (info.is_dir) {
       return fs::MkdirAt(dest, info.mode);
     }
-    return copyFile(e.at, dest, permOf(info));
+    return copyFile(e.at, dest, info);
   }
 
  private:
-  // A link has no read-only state of its own (its bits are always 0777), so
-  // its copy is an ordinary writable file, as a new file would be, rather
-  // than one that anybody may write and run.
-  static uint32_t permOf(const fs::FileInfo& info) {
-    return info.is_link ? fs::NewFileMode() : info.mode & 0777;
-  }
-
   static size_t nameLength(std::string_view rel) {
     const size_t slash = rel.rfind('/');
     return slash == std::string_view::npos ? rel.size() : rel.size() - slash - 1;

@@ -264,10 +264,12 @@ Result<void> Truncate(File& f, const std::string& path);
 
 // Copies all bytes from the current offset of `src` to the end of the file to
 // `dst`, until the source reports its end: in the kernel where it can, else
-// through one 32 KiB buffer. Failures read "read <src_path>: ..." or
+// through one 32 KiB buffer. `size_hint` is the size the source had when it
+// was examined (-1 when unknown); a kernel copy that stops short exactly there
+// counts as having met the end. Failures read "read <src_path>: ..." or
 // "write <dst_path>: ...".
 Result<void> CopyData(File& src, const std::string& src_path, File& dst,
-                      const std::string& dst_path);
+                      const std::string& dst_path, int64_t size_hint = -1);
 
 // Sets the permission bits of the open file `f` to `perm` (Win32: only the
 // read-only attribute, from the owner-write bit); nothing is changed when they

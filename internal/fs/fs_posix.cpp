@@ -372,7 +372,7 @@ Result<void> Truncate(File& f, const std::string& path) {
 }
 
 Result<void> CopyData(File& src, const std::string& src_path, File& dst,
-                      const std::string& dst_path) {
+                      const std::string& dst_path, int64_t size_hint) {
   const int in = static_cast<int>(src.Native());
   const int out = static_cast<int>(dst.Native());
 
@@ -381,15 +381,23 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
   // buffer loop at the offsets reached so far, which either gets past it or
   // meets it again and says whether reading or writing failed.
   if (!g_copy_range_unusable) {
-    bool copied_any = false;
+    constexpr size_t kRequest = size_t{1} << 30;
+    int64_t copied = 0;
     for (;;) {
       const ssize_t n = retry([&] {
-        return ::copy_file_range(in, nullptr, out, nullptr, size_t{1} << 30, 0);
+        return ::copy_file_range(in, nullptr, out, nullptr, kRequest, 0);
       });
       if (n > 0) {
-        copied_any = true;
+        copied += n;
+        // A short copy stops where the kernel's own reading met the end; when
+        // that is where the file ended at its examination, asking once more
+        // only to hear 0 is a system call per file for nothing.
+        if (static_cast<size_t>(n) < kRequest && copied == size_hint) {
+          return {};
+        }
         continue;
       }
+      const bool copied_any = copied > 0;
       if (n == 0 && copied_any) {
         return {};
       }

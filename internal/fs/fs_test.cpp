@@ -396,6 +396,25 @@ TEST(CopyDataTest, CopiesEveryByte) {
   EXPECT_NE(readFile(t / "mounts"), "");
 }
 
+// The size the source had at its examination may be stale by the time it is
+// copied; whatever it says, every byte there is gets copied.
+TEST(CopyDataTest, SizeHintNeverCutsACopyShort) {
+  TempDir t;
+  const std::string data(100000, 'd');
+  writeFile(t / "in", data);
+  for (int64_t hint : {int64_t{-1}, int64_t{0}, int64_t{50000}, int64_t{100000},
+                       int64_t{200000}}) {
+    SCOPED_TRACE(hint);
+    auto in = fs::OpenSource(fs::At(t / "in"));
+    ASSERT_TRUE(in);
+    std::remove((t / "out").c_str());
+    auto out = fs::OpenDest(fs::At(t / "out"));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(textOf(fs::CopyData(*in, t / "in", *out, t / "out", hint)), "");
+    EXPECT_EQ(readFile(t / "out"), data);
+  }
+}
+
 TEST(CopyDataTest, SaysWhetherReadingOrWritingFailed) {
   TempDir t;
   stdfs::create_directory(t / "dir");
