@@ -16,15 +16,30 @@ namespace reader {
 // The fields of a record to decode into, declared once per record type.
 // A field is either text (`text` set) or a nested record (`fields`).
 struct Field {
-  std::string name;              // matched to keys exactly, then ignoring case
-  std::string* text = nullptr;   // destination of a text field
-  std::vector<Field> fields;     // members of a record field
+  std::string name;             // matched to keys exactly, then ignoring case
+  std::string* text = nullptr;  // destination of a text field
+  std::vector<Field> fields;    // members of a record field
 };
 
 // Resolves the key paths of `tree`'s leaves (the environment first when
 // `env_overrides`) and fills `record`. Reader::Decode is this on its own tree.
+// `tree` has lower-case keys, as ReadFile leaves it. Every field is attempted;
+// the failures come back together, one sorted "* ..." line each.
 base::Result<void> DecodeTree(const Table& tree, bool env_overrides,
                               const std::vector<Field>& record);
+
+// The first half of DecodeTree: the value of each leaf key path of `tree`
+// (the whole upper-cased path as a variable first, a set parent variable
+// hiding it, then the longest literal key prefix in `tree`), put back into a
+// tree by splitting the paths at '.'. Keys without a value are left out.
+Table ResolveTree(const Table& tree, bool env_overrides);
+
+// `d` as the shortest decimal that reads back as `d`, never with an exponent:
+// 1.5 -> "1.5", 1e21 -> "1000000000000000000000", 1e-7 -> "0.0000001".
+std::string FormatFloat(double d);
+
+// A value in its plain form for messages: "[a b]", "map[k:v]", "<nil>".
+std::string PlainText(const Value& v);
 
 // The twelve supported format names, in the order their extensions are tried.
 extern const std::vector<std::string_view> kExtensions;
@@ -43,7 +58,14 @@ class Reader {
   // and appended unless already present.
   void AddSearchDir(std::string_view dir);
 
-  // Locates, checks the format, reads and parses the file.
+  // The first search directory's first candidate that exists and is not a
+  // directory: base name with each of kExtensions, then the bare base name
+  // when a format is set; then the same in the next directory. Fails with
+  // the not-found message naming the base name and the directories.
+  base::Result<std::string> Locate() const;
+
+  // Locates, checks the format, reads and parses the file; the parsed tree,
+  // keys lower-cased, replaces the one held.
   base::Result<void> ReadFile();
 
   // Resolves the keys (environment first) and fills `record`.

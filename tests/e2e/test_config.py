@@ -1,0 +1,267 @@
+"""Configuration loading through the executable: which file is found, how it
+is parsed, how the environment overrides it, and the fatal lines.
+
+A load that succeeds is seen through the run that follows it: every test
+points i18n.src at a directory that does not exist, so the run ends with the
+missing-source line, which names the loaded Src; the echo before it shows
+Dst too."""
+
+import json
+import os
+import re
+
+import pytest
+
+STAMP = r"\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "
+
+# Variables that must not leak into a run from the environment of the tests.
+CLEAN = {"I18N": "", "I18N.SRC": "", "I18N.DST": ""}
+
+
+def log_text(stderr: bytes) -> str:
+    """The message of the one log entry that stderr holds; it may span lines."""
+    text = stderr.decode("utf-8")
+    m = re.fullmatch(STAMP + r"(.*)\n", text, re.S)
+    assert m, f"not one log entry: {text!r}"
+    return m.group(1)
+
+
+def assert_fatal(res, message):
+    assert log_text(res.stderr) == message
+    assert res.returncode == 1
+
+
+def assert_src(res, src):
+    """The load succeeded with Src = `src` (shown by the missing-source line)."""
+    assert log_text(res.stderr) == f"源目录不存在: stat {src}: No such file or directory"
+    assert res.returncode == 0
+
+
+def write(path, content):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(content.encode() if isinstance(content, str) else content)
+
+
+@pytest.fixture
+def configs(tmp_path):
+    return tmp_path / "configs"
+
+
+def test_json_is_found_before_yaml_and_parsed_as_yaml(run, configs):
+    write(configs / "config.json", "i18n:\n  src: from-json\n")
+    write(configs / "config.yaml", "i18n:\n  src: from-yaml\n")
+    assert_src(run("--conf=./configs/config.yaml", env=CLEAN), "from-json")
+
+
+def test_yaml_found_for_a_json_path_is_parsed_as_json(run, configs):
+    write(configs / "config.yaml", "i18n:\n  src: x\n")
+    assert_fatal(
+        run("--conf=./configs/config.json", env=CLEAN),
+        "Fatal error config file:  While parsing config: line 1, column 1: syntax error "
+        "while parsing value - invalid literal; last read: 'i'",
+    )
+    # Text that is JSON as well loads.
+    write(configs / "config.yaml", '{"i18n": {"src": "json-in-yaml"}}')
+    assert_src(run("--conf=./configs/config.json", env=CLEAN), "json-in-yaml")
+
+
+@pytest.mark.parametrize(
+    "conf, base",
+    [
+        ("config.yaml", "config"),
+        (r"C:\cfg\config.yaml", r"C:\\cfg\\config"),
+        ("", "config"),
+    ],
+)
+def test_path_without_slash_searches_nothing(run, tmp_path, conf, base):
+    write(tmp_path / "config.yaml", "i18n:\n  src: x\n")
+    assert_fatal(
+        run(f"--conf={conf}", env=CLEAN),
+        f'Fatal error config file:  Config File "{base}" Not Found in "[]"',
+    )
+
+
+def test_empty_base_name_searches_for_config(run, configs):
+    write(configs / "config.yaml", "i18n:\n  src: dot-yaml\n")
+    assert_src(run("--conf=./configs/.yaml", env=CLEAN), "dot-yaml")
+
+
+@pytest.mark.parametrize("conf", ["./configs/config.", "./configs/config", "./configs/"])
+def test_no_extension_keeps_dotenv(run, configs, conf):
+    # The bare name is a candidate, and the format stays "env"; a file part
+    # without '.' is all base name, and an empty one leaves "config".
+    write(configs / "config", "I18N.SRC=from-dotenv\n")
+    assert_src(run(f"--conf={conf}", env=CLEAN), "from-dotenv")
+
+
+def test_home_and_variables_in_the_directory(run, tmp_path, configs):
+    write(configs / "config.yaml", "i18n:\n  src: expanded\n")
+    # No shell expands these: the loader does.
+    assert_src(run("--conf=$HOME/configs/config.yaml", env=CLEAN), "expanded")
+    env = dict(CLEAN, CFGDIR=str(configs))
+    assert_src(run("--conf=${CFGDIR}/config.yaml", env=env), "expanded")
+
+
+@pytest.mark.parametrize(
+    "files, conf, message",
+    [
+        (["config.json"], "config.xml", 'Unsupported Config Type "xml"'),
+        (["config"], "config.YAML", 'Unsupported Config Type "YAML"'),
+        (["config.xml"], "config.xml", 'Config File "config" Not Found in "[{dir}]"'),
+        (["config.YAML"], "config.YAML", 'Config File "config" Not Found in "[{dir}]"'),
+    ],
+)
+def test_unsupported_format_only_once_a_candidate_exists(run, configs, files, conf, message):
+    for name in files:
+        write(configs / name, "i18n:\n  src: x\n")
+    res = run(f"--conf=./configs/{conf}", env=CLEAN)
+    dir_ = os.path.realpath(configs)
+    assert_fatal(res, "Fatal error config file:  " + message.format(dir=dir_))
+
+
+def test_directory_named_like_a_candidate_is_passed_over(run, configs):
+    (configs / "config.json").mkdir(parents=True)
+    write(configs / "config.yaml", "i18n:\n  src: after-dir\n")
+    assert_src(run("--conf=./configs/config.yaml", env=CLEAN), "after-dir")
+
+
+@pytest.mark.parametrize(
+    "yaml, env, src, dst",
+    [
+        ("i18n:\n  src: file\n", {"I18N.SRC": "from-env"}, "from-env", ""),
+        ("i18n:\n  src: file\n", {"I18N.SRC": ""}, "file", ""),
+        ("i18n:\n  src: file\n  dst: d\n", {"I18N": "x"}, "", ""),
+        ("i18n:\n  dst: d\n", {"I18N.SRC": "from-env"}, "", "d"),
+        ("I18N:\n  SRC: upper\n  Dst: D\nUnknown: 1\n", {}, "upper", "D"),
+        ("i18n:\n  src: true\n  dst: false\n", {}, "1", "0"),
+        ("i18n:\n  src: 12\n", {}, "12", ""),
+        ("i18n:\n  src: 1.50\n  dst: 1e21\n", {}, "1.5", "1000000000000000000000"),
+        ("i18n:\n  src: null\n", {}, "", ""),
+        ("i18n: {}\n", {}, "", ""),
+        ("other: 1\n", {}, "", ""),
+        ("", {}, "", ""),
+    ],
+    ids=[
+        "env overrides",
+        "empty env ignored",
+        "parent env hides",
+        "env adds no key",
+        "keys in any case",
+        "true",
+        "integer",
+        "float",
+        "null",
+        "empty table",
+        "no i18n",
+        "empty file",
+    ],
+)
+def test_values_and_overrides(run, configs, yaml, env, src, dst):
+    write(configs / "config.yaml", yaml)
+    res = run("--conf=./configs/config.yaml", env=dict(CLEAN, **env))
+    assert_src(res, src)
+    # The echo shows Dst as well.
+    assert json.loads(res.stdout) == {"I18n": {"Src": src, "Dst": dst}}
+
+
+@pytest.mark.parametrize(
+    "yaml, message",
+    [
+        (
+            "i18n:\n  src: [a, b]\n  dst: d\n",
+            "1 error(s) decoding:\n\n"
+            "* 'I18n.Src' expected type 'string', got unconvertible type 'slice', value: '[a b]'",
+        ),
+        (
+            "i18n:\n  src: [a]\n  dst: [b, 2]\n",
+            "2 error(s) decoding:\n\n"
+            "* 'I18n.Dst' expected type 'string', got unconvertible type 'slice', value: '[b 2]'\n"
+            "* 'I18n.Src' expected type 'string', got unconvertible type 'slice', value: '[a]'",
+        ),
+        ("i18n: text\n", "1 error(s) decoding:\n\n* 'I18n' expected a map, got 'string'"),
+        ("i18n: 12\n", "1 error(s) decoding:\n\n* 'I18n' expected a map, got 'int'"),
+    ],
+    ids=["one list", "two lists", "i18n text", "i18n number"],
+)
+def test_decoding_failures(run, configs, yaml, message):
+    write(configs / "config.yaml", yaml)
+    assert_fatal(
+        run("--conf=./configs/config.yaml", env=CLEAN), "unable to decode into struct:  " + message
+    )
+
+
+@pytest.mark.parametrize(
+    "name, content, message",
+    [
+        (
+            "config.json",
+            b"",
+            "line 1, column 1: syntax error while parsing value - unexpected end of input; "
+            "expected '[', '{', or a literal",
+        ),
+        ("config.yaml", b"\x00\xff\xfe\x01{[", "line 1, column 3: unknown escape character: \ufffd"),
+        ("config.yaml", b"i18n:\n  src: [a\n", "line 3, column 1: end of sequence flow not found"),
+        ("config.yaml", b"- a\n", "line 1, column 1: the top level of the document is a list, "
+         "not a mapping"),
+        ("config.toml", b"[i18n\nsrc = 1\n", "line 1, column 6: Error while parsing table header: "
+         "expected ']', saw '\\n'"),
+    ],
+    ids=["empty json", "binary yaml", "malformed yaml", "yaml list", "malformed toml"],
+)
+def test_parse_failures(run, configs, name, content, message):
+    write(configs / name, content)
+    assert_fatal(
+        run(f"--conf=./configs/{name}", env=CLEAN),
+        "Fatal error config file:  While parsing config: " + message,
+    )
+
+
+@pytest.mark.skipif(os.geteuid() == 0, reason="root reads every file")
+def test_unreadable_file(run, configs):
+    path = configs / "config.yaml"
+    write(path, "i18n:\n  src: x\n")
+    path.chmod(0)
+    assert_fatal(
+        run("--conf=./configs/config.yaml", env=CLEAN),
+        f"Fatal error config file:  open {os.path.realpath(path)}: Permission denied",
+    )
+
+
+def test_file_that_cannot_be_opened(run, configs):
+    # A socket exists and is no directory, so it is the located file, but no
+    # one can open it, root included.
+    import socket
+
+    configs.mkdir()
+    path = configs / "config.yaml"
+    sock = socket.socket(socket.AF_UNIX)
+    try:
+        sock.bind(str(path))
+        assert_fatal(
+            run("--conf=./configs/config.yaml", env=CLEAN),
+            f"Fatal error config file:  open {os.path.realpath(path)}: No such device or address",
+        )
+    finally:
+        sock.close()
+
+
+def test_directory_without_working_directory(tavrin_bin, tmp_path):
+    # A working directory that no longer exists: nothing relative can be made
+    # absolute, the reader says so on stdout and searches the empty path.
+    import subprocess
+
+    gone = tmp_path / "gone"
+    gone.mkdir()
+    res = subprocess.run(
+        ["/bin/sh", "-c", 'cd "$1" && rmdir "$1" && exec "$2" --conf=./configs/config.yaml',
+         "sh", str(gone), tavrin_bin],
+        env={"PATH": "/usr/bin:/bin", "HOME": str(tmp_path), "TZ": "UTC", **CLEAN},
+        capture_output=True,
+        timeout=60,
+    )
+    out = res.stdout.decode()
+    assert re.fullmatch(
+        "ERROR " + STAMP + r"could not discover absolute path: getwd \.: No such file or directory\n",
+        out,
+    ), out
+    assert_fatal(res, 'Fatal error config file:  Config File "config" Not Found in "[]"')
