@@ -47,9 +47,166 @@ InitResult Init(Context, const std::vector<Option>& opts) {
   return {[] {}, copyDir(src, config::C->I18n.Dst)};
 }
 
-base::Result<void> copyDir(const std::string&, const std::string&) {
-  // TODO(issue 4): the directory mirroring.
-  return base::Error::Msg("copyDir: the directory mirroring is not built yet");
+// --- Directory mirroring ---
+
+namespace {
+
+// A link has no read-only state of its own (its bits are always 0777), so its
+// copy is an ordinary writable file, as a new file would be, rather than one
+// that anybody may write and run.
+uint32_t permOf(const fs::FileInfo& info) {
+  return info.is_link ? fs::NewFileMode() : info.mode & 0777;
+}
+
+// Copies the file at `srcFile`, examined as `info`, to `destFile`, creating or
+// overwriting it, and gives the copy the permission bits of `info`'s mode
+// word. A destination that is the source file itself (through a link or a
+// hard link) is passed over untouched.
+base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
+                            const fs::FileInfo& info) {
+  auto src = fs::OpenSource(srcFile);
+  if (!src) {
+    return src.error();
+  }
+  // Declared after `src`, so released before it on every way out.
+  auto dst = fs::OpenDest(destFile);
+  if (!dst) {
+    return dst.error();
+  }
+
+  // An existing file is emptied only once it is known not to be the source:
+  // emptying it first would lose the very bytes about to be copied.
+  if (!dst->Created()) {
+    auto src_info = fs::Fstat(*src, srcFile.path);
+    if (!src_info) {
+      return src_info.error();
+    }
+    auto dst_info = fs::Fstat(*dst, destFile.path);
+    if (!dst_info) {
+      return dst_info.error();
+    }
+    if (dst_info->SameFile(*src_info)) {
+      return {};
+    }
+    if (dst_info->size > 0) {
+      if (auto r = fs::Truncate(*dst, destFile.path); !r) {
+        return r;
+      }
+    }
+  }
+
+  // Only a regular file's examined size is the size of what opens.
+  const int64_t size_hint = info.is_regular ? static_cast<int64_t>(info.size) : -1;
+  if (auto r = fs::CopyData(*src, srcFile.path, *dst, destFile.path, size_hint); !r) {
+    return r;
+  }
+  return fs::SetMode(*dst, permOf(info), destFile.path);
+}
+
+// The visitor of copyDir's walk: mirrors one source entry.
+class Mirror {
+ public:
+  Mirror(const std::string& srcDir, const std::string& destDir, const fs::FileInfo& dest_root)
+      : src_dir_(srcDir),
+        dest_dir_(destDir),
+        clean_dest_(fs::Clean(destDir)),
+        dest_root_(dest_root) {}
+
+  base::Result<void> Visit(const fs::WalkEntry& e) {
+    if (e.err != nullptr) {
+      return *e.err;
+    }
+    const fs::FileInfo& info = *e.info;
+
+    if (e.rel.empty()) {
+      // However the two roots are written, one directory would make every
+      // file its own destination; refuse before anything is written.
+      if (info.is_dir && info.SameFile(dest_root_)) {
+        return refusal("source and destination are the same directory");
+      }
+      src_root_ = info;
+      // The root's destination is the destination root, made by copyDir's
+      // first step; its mode stays as that step left it.
+      if (info.is_dir) {
+        return fs::MkdirAll(clean_dest_, info.mode);
+      }
+      return copyFile(e.at, fs::At(clean_dest_), info);
+    }
+
+    const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
+    const char* name = destPath.c_str() + destPath.size() - nameLength(e.rel);
+    auto parent = parentDir(fs::ParentOf(destPath));
+    if (!parent) {
+      return parent.error();
+    }
+    const fs::At dest(**parent, name, destPath);
+    if (info.is_dir) {
+      return fs::MkdirAt(dest, info.mode);
+    }
+    return copyFile(e.at, dest, info);
+  }
+
+ private:
+  static size_t nameLength(std::string_view rel) {
+    const size_t slash = rel.rfind('/');
+    return slash == std::string_view::npos ? rel.size() : rel.size() - slash - 1;
+  }
+
+  base::Error refusal(const std::string& why) const {
+    return base::Error::Msg("copy " + src_dir_ + " to " + dest_dir_ + ": " + why);
+  }
+
+  // The open destination directory `path`. Entries of one directory come one
+  // after another in walk order, so one remembered directory serves nearly
+  // every entry; when it cannot be opened, operations go by path.
+  //
+  // A destination directory that is the source root itself means the source
+  // lies inside the destination and holds its own path again: what would be
+  // written there would overwrite source files not yet copied.
+  base::Result<const fs::Dir*> parentDir(std::string_view path) {
+    if (cached_.IsOpen() && path == cached_path_) {
+      return &cached_;
+    }
+    cached_.Close();
+    cached_path_.assign(path);
+    auto opened = fs::Dir::OpenBase(cached_path_);
+    if (!opened) {
+      return &cached_;
+    }
+    auto id = fs::Fstat(*opened, cached_path_);
+    if (!id) {
+      return id.error();
+    }
+    if (id->SameFile(src_root_)) {
+      return refusal("the destination directory " + cached_path_ + " is the source directory");
+    }
+    cached_ = std::move(*opened);
+    return &cached_;
+  }
+
+  const std::string& src_dir_;
+  const std::string& dest_dir_;
+  const std::string clean_dest_;
+  const fs::FileInfo dest_root_;
+  fs::FileInfo src_root_;  // identity of the source root, once visited
+  std::string cached_path_;
+  fs::Dir cached_;
+};
+
+}  // namespace
+
+base::Result<void> copyDir(const std::string& srcDir, const std::string& destDir) {
+  if (auto made = fs::MkdirAll(destDir, 0755); !made) {
+    return made;
+  }
+  // The identity of the destination root, to tell whether the source root is
+  // the same directory.
+  auto dest_root = fs::Stat(destDir);
+  if (!dest_root) {
+    return dest_root.error();
+  }
+  Mirror mirror(srcDir, destDir, *dest_root);
+  return fs::Walk(srcDir, [&mirror](const fs::WalkEntry& e) { return mirror.Visit(e); });
 }
 
 }  // namespace internal

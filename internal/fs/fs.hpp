@@ -6,9 +6,12 @@
 // Failures come back as base::Error with the operation word, the path as
 // passed, and the system's text for the error code.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.hpp"
 
@@ -31,6 +34,15 @@ std::string Join(std::string_view a, std::string_view b);
 
 bool IsAbs(std::string_view path);
 
+// `clean_base` joined with `clean_rel`, for operands already in cleaned form
+// where `clean_rel` is relative and holds no "." or ".." element (a name, or
+// names joined by '/'): the same text as Join, without re-cleaning.
+std::string JoinClean(std::string_view clean_base, std::string_view clean_rel);
+
+// The directory part of a cleaned path: everything before its last element,
+// "/" for an element right under the root, "." for a single relative element.
+std::string_view ParentOf(std::string_view clean_path);
+
 // --- Entries (backend) ---
 
 // What examining an entry tells.
@@ -39,6 +51,13 @@ struct FileInfo {
   bool is_dir = false;
   bool is_link = false;
   bool is_regular = false;
+  uint64_t dev = 0;    // file identity: device and inode (Win32: volume
+  uint64_t ino = 0;    // serial number and file index)
+  uint64_t size = 0;
+
+  bool SameFile(const FileInfo& other) const {
+    return dev == other.dev && ino == other.ino;
+  }
 };
 
 // Status of `path`, links followed. A missing entry (ENOENT, ENOTDIR) is an
@@ -56,5 +75,205 @@ Result<std::string> Getwd();
 
 // `path` made absolute against the working directory, then cleaned.
 Result<std::string> Abs(std::string_view path);
+
+// --- Directories (MkdirAll in fs.cpp, the rest in the backend) ---
+
+// One level: creates directory `path` requesting the permission bits `perm`
+// (reduced by the umask on POSIX, ignored on Win32); operation word "mkdir".
+Result<void> Mkdir(const std::string& path, uint32_t perm);
+
+// The failure a file standing in the way of a directory gives: operation word
+// `op`, `path`, and the system's text for path-not-found (ENOTDIR's on POSIX,
+// code 3's on Win32).
+Error PathNotFound(std::string op, const std::string& path);
+
+// Creates directory `path` and its missing parents, each requesting `perm`.
+// A path that already names a directory (links followed) is success and
+// changes nothing; one that names anything else fails with "mkdir", the path
+// and PathNotFound's text. Parents come first; a creation that fails while the
+// path has meanwhile become a directory is success. Failures name the
+// directory whose creation failed.
+Result<void> MkdirAll(const std::string& path, uint32_t perm);
+
+// An open directory, used as the base that operations on its entries resolve
+// names against, so a deep tree is not walked from the top for every file.
+// Move-only; released by Close or the destructor. A Dir that holds nothing is
+// valid to pass around: operations through it go by path instead.
+class Dir {
+ public:
+  Dir() = default;
+  ~Dir() { Close(); }
+  Dir(Dir&& other) noexcept;
+  Dir& operator=(Dir&& other) noexcept;
+  Dir(const Dir&) = delete;
+  Dir& operator=(const Dir&) = delete;
+
+  // Opens the directory at `path` (links followed) only as a base for the
+  // operations below, not for listing; needs no read permission on it.
+  // Operation word "open".
+  static Result<Dir> OpenBase(const std::string& path);
+
+  bool IsOpen() const { return handle_ != -1; }
+  // Whether a file created here with 0666 gets exactly NewFileMode(): no
+  // inherited access list changes it. Known only for OpenBase directories.
+  bool PlainCreateMode() const { return plain_create_mode_; }
+  intptr_t Native() const { return handle_; }
+  void Close();
+
+ private:
+  friend class DirAccess;
+  intptr_t handle_ = -1;
+  bool plain_create_mode_ = false;
+};
+
+// Where an operation acts: the entry `name` of the open directory `dir`, or,
+// when there is no open directory, `path`. Either way failures name `path`.
+// `name` is the last element of `path` and lives as long as the At.
+struct At {
+  explicit At(const std::string& full_path) : path(full_path) {}
+  At(const Dir& base, const char* entry, const std::string& full_path)
+      : dir(base.IsOpen() ? &base : nullptr), name(entry), path(full_path) {}
+
+  const Dir* dir = nullptr;
+  const char* name = nullptr;
+  const std::string& path;
+};
+
+// Status of the open directory `d` (its identity); operation word "stat".
+Result<FileInfo> Fstat(const Dir& d, const std::string& path);
+
+// Status of the entry at `at` itself, links not followed; operation word
+// "lstat".
+Result<FileInfo> Lstat(const At& at);
+
+// Creates directory `at` requesting `perm`, through its parent's handle, with
+// MkdirAll's outcome: an existing directory (links followed) is success, and
+// every other case is settled by MkdirAll(at.path, perm).
+Result<void> MkdirAt(const At& at, uint32_t perm);
+
+// The names in a directory, "." and ".." left out: one block of
+// NUL-terminated texts, so a huge directory costs little more than its names.
+class Names {
+ public:
+  size_t size() const { return offsets_.size(); }
+  // NUL-terminated; valid until the next Add.
+  const char* operator[](size_t i) const { return blob_.data() + offsets_[i]; }
+  void Add(std::string_view name);
+  // Ascending by the bytes of the names ('Z' before 'a').
+  void Sort();
+
+ private:
+  std::string blob_;
+  std::vector<size_t> offsets_;
+};
+
+// Opens the directory at `at` for listing (its last element not followed when
+// it goes through `at.dir`); operation word "open".
+Result<Dir> OpenDir(const At& at);
+
+// Reads all names of the open directory `dir` into `names`, unsorted;
+// operation word "readdir" with `path`.
+Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names);
+
+// --- The tree walk (fs.cpp) ---
+
+// What the walk reports for one entry.
+struct WalkEntry {
+  // The entry path: the root as given to Walk, every other entry its parent's
+  // cleaned path joined with its name.
+  const std::string& path;
+  // The names between the root and the entry, joined by '/'; "" for the root.
+  std::string_view rel;
+  // The entry examined without following links; null when that failed.
+  const FileInfo* info;
+  // The failure of examining the entry, or of opening or listing a directory;
+  // null when there was none.
+  const Error* err;
+  // Where the entry is, for operations on it.
+  const At& at;
+};
+
+// Called once per entry; an error ends the walk and is its result.
+using WalkFunc = std::function<Result<void>(const WalkEntry&)>;
+
+// Walks the tree under `root` depth first, links not followed:
+// - the root is examined first; when that fails, `fn` gets the root with the
+//   failure and its result ends the walk;
+// - an entry that is not a directory is reported once, with its information;
+// - a directory is listed first and its names sorted by bytes; then it is
+//   reported, with the failure of opening or listing it if there was one;
+//   after such a failure, or an error from `fn`, the walk goes no deeper there
+//   and returns `fn`'s result;
+// - then its children in sorted order: each is examined, and when that fails
+//   `fn` gets its path with the failure (an error ends the walk), else it is
+//   walked by these same rules.
+// A directory's names are held only while its entries are walked; its handle
+// stays open meanwhile (closed beyond a fixed depth, reopened by path).
+Result<void> Walk(const std::string& root, const WalkFunc& fn);
+
+// --- Files (backend) ---
+
+// An open file. Move-only; released by Close or the destructor, failures to
+// release ignored.
+class File {
+ public:
+  File() = default;
+  ~File() { Close(); }
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Whether OpenDest made the file (it did not exist before).
+  bool Created() const { return created_; }
+  intptr_t Native() const { return handle_; }
+  void Close();
+
+ private:
+  friend class FileAccess;
+  intptr_t handle_ = -1;
+  bool created_ = false;
+  // The file's permission bits where known, so SetMode can skip a change that
+  // is already right.
+  bool mode_known_ = false;
+  uint32_t mode_ = 0;
+};
+
+// The permission bits of a file created with 0666 in a directory without an
+// inherited access list: 0666 less the umask on POSIX.
+uint32_t NewFileMode();
+
+// Opens the file at `at` for reading (links followed; a directory opens too,
+// and so does a pipe without a writer, which then reads as empty); operation
+// word "open".
+Result<File> OpenSource(const At& at);
+
+// Opens the file at `at` for reading and writing, creating it requesting 0666
+// when it is missing. An existing file is not emptied here: the caller checks
+// its identity (Fstat) and then calls Truncate. Operation word "open"; a
+// directory in the way gives the system's "is a directory" text.
+Result<File> OpenDest(const At& at);
+
+// Status of the open file `f` (identity, size, mode); operation word "open",
+// since it belongs to opening. Remembers the mode for SetMode.
+Result<FileInfo> Fstat(File& f, const std::string& path);
+
+// Empties the open file `f`; operation word "open" (creating or emptying the
+// destination is one step).
+Result<void> Truncate(File& f, const std::string& path);
+
+// Copies all bytes from the current offset of `src` to the end of the file to
+// `dst`, until the source reports its end: in the kernel where it can, else
+// through one 32 KiB buffer. `size_hint` is the size the source had when it
+// was examined (-1 when unknown); a kernel copy that stops short exactly there
+// counts as having met the end. Failures read "read <src_path>: ..." or
+// "write <dst_path>: ...".
+Result<void> CopyData(File& src, const std::string& src_path, File& dst,
+                      const std::string& dst_path, int64_t size_hint = -1);
+
+// Sets the permission bits of the open file `f` to `perm` (Win32: only the
+// read-only attribute, from the owner-write bit); nothing is changed when they
+// are known to be so already. Operation word "chmod".
+Result<void> SetMode(File& f, uint32_t perm, const std::string& path);
 
 }  // namespace fs

@@ -1,10 +1,14 @@
 #include "fs/fs.hpp"
 
+#include <dirent.h>     // getdents64, struct dirent64
+#include <fcntl.h>      // open, openat
+#include <sys/stat.h>   // stat, lstat, fstatat, mkdirat, fchmod, umask
+#include <sys/xattr.h>  // getxattr
+#include <unistd.h>     // read, write, close, getcwd, ftruncate, copy_file_range
+
 #include <cerrno>
-#include <cstring>     // strerror
-#include <fcntl.h>     // open
-#include <sys/stat.h>  // stat, lstat
-#include <unistd.h>    // read, close, getcwd
+#include <cstring>  // strerror
+#include <memory>   // unique_ptr
 
 namespace fs {
 namespace {
@@ -26,14 +30,95 @@ FileInfo infoOf(const struct stat& st) {
   info.is_dir = S_ISDIR(st.st_mode);
   info.is_link = S_ISLNK(st.st_mode);
   info.is_regular = S_ISREG(st.st_mode);
+  info.dev = static_cast<uint64_t>(st.st_dev);
+  info.ino = static_cast<uint64_t>(st.st_ino);
+  info.size = static_cast<uint64_t>(st.st_size);
   return info;
 }
+
+// Runs `call` again for as long as it fails with EINTR. Signals are caught
+// with SA_RESTART, but not every call restarts (and not on every file
+// system), and a signal must never turn into a failure.
+template <typename Call>
+auto retry(Call call) {
+  for (;;) {
+    auto r = call();
+    if (r != -1 || errno != EINTR) {
+      return r;
+    }
+  }
+}
+
+int fdOf(const At& at) {
+  return at.dir != nullptr ? static_cast<int>(at.dir->Native()) : AT_FDCWD;
+}
+
+const char* nameOf(const At& at) {
+  return at.dir != nullptr ? at.name : at.path.c_str();
+}
+
+void closeFd(intptr_t& h) {
+  if (h != -1) {
+    // Not retried: on Linux the descriptor is gone even when close reports
+    // EINTR, and a retry could close a descriptor opened meanwhile.
+    ::close(static_cast<int>(h));
+    h = -1;
+  }
+}
+
+// Whether a file created in the directory at `path` gets its mode from 0666
+// and the umask alone: true unless the directory carries a default access
+// list (or we cannot tell).
+bool plainCreateMode(const std::string& path) {
+  const ssize_t n = retry([&] {
+    return ::getxattr(path.c_str(), "system.posix_acl_default", nullptr, 0);
+  });
+  return n < 0 && (errno == ENODATA || errno == ENOTSUP);
+}
+
+// The kernel copy is given up for the rest of the run once the system says it
+// cannot do it at all; a failure tied to one file only falls back for that
+// file.
+bool g_copy_range_unusable = false;
+
+}  // namespace
+
+class DirAccess {
+ public:
+  static Dir Make(int fd, bool plain_create_mode) {
+    Dir d;
+    d.handle_ = fd;
+    d.plain_create_mode_ = plain_create_mode;
+    return d;
+  }
+};
+
+class FileAccess {
+ public:
+  static File Make(int fd, bool created, bool mode_known, uint32_t mode) {
+    File f;
+    f.handle_ = fd;
+    f.created_ = created;
+    f.mode_known_ = mode_known;
+    f.mode_ = mode;
+    return f;
+  }
+  static void SetMode(File& f, uint32_t mode) {
+    f.mode_known_ = true;
+    f.mode_ = mode;
+  }
+  static bool ModeIs(const File& f, uint32_t mode) {
+    return f.mode_known_ && f.mode_ == mode;
+  }
+};
+
+namespace {
 
 }  // namespace
 
 Result<FileInfo> Stat(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+  if (retry([&] { return ::stat(path.c_str(), &st); }) != 0) {
     return sysError("stat", path, errno);
   }
   return infoOf(st);
@@ -41,7 +126,7 @@ Result<FileInfo> Stat(const std::string& path) {
 
 Result<FileInfo> Lstat(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) {
+  if (retry([&] { return ::lstat(path.c_str(), &st); }) != 0) {
     return sysError("lstat", path, errno);
   }
   return infoOf(st);
@@ -88,6 +173,290 @@ Result<std::string> Getwd() {
     }
     buf.resize(buf.size() * 2);
   }
+}
+
+// --- Directories ---
+
+Error PathNotFound(std::string op, const std::string& path) {
+  Error e = sysError(std::move(op), path, ENOTDIR);
+  e.kind = base::ErrorKind::kOther;
+  return e;
+}
+
+Result<void> Mkdir(const std::string& path, uint32_t perm) {
+  if (retry([&] { return ::mkdir(path.c_str(), static_cast<mode_t>(perm & 0777)); }) != 0) {
+    return sysError("mkdir", path, errno);
+  }
+  return {};
+}
+
+Result<void> MkdirAt(const At& at, uint32_t perm) {
+  if (at.dir != nullptr) {
+    const int fd = fdOf(at);
+    if (retry([&] { return ::mkdirat(fd, at.name, static_cast<mode_t>(perm & 0777)); }) == 0) {
+      return {};
+    }
+    struct stat st {};
+    if (errno == EEXIST && retry([&] { return ::fstatat(fd, at.name, &st, 0); }) == 0 &&
+        S_ISDIR(st.st_mode)) {
+      return {};
+    }
+  }
+  // Anything unusual gets the full rules and their exact failure texts.
+  return MkdirAll(at.path, perm);
+}
+
+Dir::Dir(Dir&& other) noexcept
+    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
+  other.handle_ = -1;
+}
+
+Dir& Dir::operator=(Dir&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    plain_create_mode_ = other.plain_create_mode_;
+    other.handle_ = -1;
+  }
+  return *this;
+}
+
+void Dir::Close() { closeFd(handle_); }
+
+Result<Dir> Dir::OpenBase(const std::string& path) {
+  // O_PATH: a base for *at calls needs no read permission, so a destination
+  // directory made from a write-only source directory still works.
+  const int fd = retry([&] { return ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) {
+    return sysError("open", path, errno);
+  }
+  return DirAccess::Make(fd, plainCreateMode(path));
+}
+
+Result<FileInfo> Lstat(const At& at) {
+  struct stat st {};
+  if (retry([&] { return ::fstatat(fdOf(at), nameOf(at), &st, AT_SYMLINK_NOFOLLOW); }) != 0) {
+    return sysError("lstat", at.path, errno);
+  }
+  return infoOf(st);
+}
+
+Result<Dir> OpenDir(const At& at) {
+  // Through a parent handle the entry was just examined as a directory; if it
+  // has been swapped for a link since, it is not followed.
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (at.dir != nullptr ? O_NOFOLLOW : 0);
+  const int fd = retry([&] { return ::openat(fdOf(at), nameOf(at), flags); });
+  if (fd < 0) {
+    return sysError("open", at.path, errno);
+  }
+  return DirAccess::Make(fd, false);
+}
+
+Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names) {
+  constexpr size_t kBufSize = 64 * 1024;
+  std::unique_ptr<char[]> buf(new char[kBufSize]);
+  const int fd = static_cast<int>(dir.Native());
+  for (;;) {
+    const ssize_t n = retry([&] { return ::getdents64(fd, buf.get(), kBufSize); });
+    if (n < 0) {
+      return sysError("readdir", path, errno);
+    }
+    if (n == 0) {
+      return {};
+    }
+    for (ssize_t off = 0; off < n;) {
+      const auto* d = reinterpret_cast<const struct dirent64*>(buf.get() + off);
+      off += d->d_reclen;
+      const std::string_view name(d->d_name);
+      if (name != "." && name != "..") {
+        names.Add(name);
+      }
+    }
+  }
+}
+
+// --- Files ---
+
+File::File(File&& other) noexcept
+    : handle_(other.handle_),
+      created_(other.created_),
+      mode_known_(other.mode_known_),
+      mode_(other.mode_) {
+  other.handle_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    created_ = other.created_;
+    mode_known_ = other.mode_known_;
+    mode_ = other.mode_;
+    other.handle_ = -1;
+  }
+  return *this;
+}
+
+void File::Close() { closeFd(handle_); }
+
+uint32_t NewFileMode() {
+  // umask can only be read by setting it; this runs once, on one thread.
+  static const uint32_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<uint32_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+Result<File> OpenSource(const At& at) {
+  // O_NONBLOCK so that a pipe without a writer opens (and then reads as
+  // empty) instead of waiting forever; regular files ignore it, and
+  // CopyData goes back to blocking reads where it matters.
+  const int fd = retry([&] {
+    return ::openat(fdOf(at), nameOf(at), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  });
+  if (fd < 0) {
+    return sysError("open", at.path, errno);
+  }
+  return FileAccess::Make(fd, false, false, 0);
+}
+
+Result<File> OpenDest(const At& at) {
+  const int dirfd = fdOf(at);
+  const char* name = nameOf(at);
+  // Exclusive creation first: it tells a new file (which cannot be anyone's
+  // source, and whose mode is known) from an existing one without a status
+  // query, and an existing file is never emptied before its identity is
+  // checked.
+  int fd = retry([&] {
+    return ::openat(dirfd, name, O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+  });
+  if (fd >= 0) {
+    const bool known = at.dir != nullptr && at.dir->PlainCreateMode();
+    return FileAccess::Make(fd, true, known, known ? NewFileMode() : 0);
+  }
+  if (errno != EEXIST) {
+    return sysError("open", at.path, errno);
+  }
+  fd = retry([&] { return ::openat(dirfd, name, O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666); });
+  if (fd < 0) {
+    return sysError("open", at.path, errno);
+  }
+  return FileAccess::Make(fd, false, false, 0);
+}
+
+Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
+  struct stat st {};
+  if (retry([&] { return ::fstat(static_cast<int>(d.Native()), &st); }) != 0) {
+    return sysError("stat", path, errno);
+  }
+  return infoOf(st);
+}
+
+Result<FileInfo> Fstat(File& f, const std::string& path) {
+  struct stat st {};
+  if (retry([&] { return ::fstat(static_cast<int>(f.Native()), &st); }) != 0) {
+    return sysError("open", path, errno);
+  }
+  FileInfo info = infoOf(st);
+  FileAccess::SetMode(f, info.mode);
+  return info;
+}
+
+Result<void> Truncate(File& f, const std::string& path) {
+  if (retry([&] { return ::ftruncate(static_cast<int>(f.Native()), 0); }) != 0) {
+    return sysError("open", path, errno);
+  }
+  return {};
+}
+
+Result<void> CopyData(File& src, const std::string& src_path, File& dst,
+                      const std::string& dst_path, int64_t size_hint) {
+  const int in = static_cast<int>(src.Native());
+  const int out = static_cast<int>(dst.Native());
+
+  // The kernel copy moves the bytes without bringing them to user space (and
+  // shares extents where the file system can). Any failure hands over to the
+  // buffer loop at the offsets reached so far, which either gets past it or
+  // meets it again and says whether reading or writing failed.
+  if (!g_copy_range_unusable) {
+    constexpr size_t kRequest = size_t{1} << 30;
+    int64_t copied = 0;
+    for (;;) {
+      const ssize_t n = retry([&] {
+        return ::copy_file_range(in, nullptr, out, nullptr, kRequest, 0);
+      });
+      if (n > 0) {
+        copied += n;
+        // A short copy stops where the kernel's own reading met the end; when
+        // that is where the file ended at its examination, asking once more
+        // only to hear 0 is a system call per file for nothing.
+        if (static_cast<size_t>(n) < kRequest && copied == size_hint) {
+          return {};
+        }
+        continue;
+      }
+      const bool copied_any = copied > 0;
+      if (n == 0 && copied_any) {
+        return {};
+      }
+      // Nothing copied at all: an empty file, or a file whose size the
+      // kernel does not know (/proc and the like report 0); the buffer loop
+      // finds out which.
+      if (n < 0 && (errno == ENOSYS || errno == EXDEV || errno == EOPNOTSUPP)) {
+        g_copy_range_unusable = true;
+      }
+      break;
+    }
+  }
+
+  constexpr size_t kBufSize = 32 * 1024;
+  char buf[kBufSize];
+  for (;;) {
+    const ssize_t n = retry([&] { return ::read(in, buf, kBufSize); });
+    if (n < 0 && errno == EAGAIN) {
+      // A pipe or device opened without blocking, with a writer but no data
+      // yet: wait for it like any reader.
+      const int flags = ::fcntl(in, F_GETFL);
+      if (flags != -1 && (flags & O_NONBLOCK) != 0 &&
+          ::fcntl(in, F_SETFL, flags & ~O_NONBLOCK) != -1) {
+        continue;
+      }
+      errno = EAGAIN;
+    }
+    if (n < 0) {
+      return sysError("read", src_path, errno);
+    }
+    if (n == 0) {
+      return {};
+    }
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = retry([&] { return ::write(out, buf + done, static_cast<size_t>(n - done)); });
+      if (w < 0) {
+        return sysError("write", dst_path, errno);
+      }
+      if (w == 0) {
+        Error e;
+        e.op = "write";
+        e.path = dst_path;
+        e.message = "short write";
+        return e;
+      }
+      done += w;
+    }
+  }
+}
+
+Result<void> SetMode(File& f, uint32_t perm, const std::string& path) {
+  if (FileAccess::ModeIs(f, perm)) {
+    return {};
+  }
+  if (retry([&] { return ::fchmod(static_cast<int>(f.Native()), static_cast<mode_t>(perm)); }) != 0) {
+    return sysError("chmod", path, errno);
+  }
+  FileAccess::SetMode(f, perm);
+  return {};
 }
 
 }  // namespace fs

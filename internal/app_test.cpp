@@ -1,0 +1,359 @@
+#include "app.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>  // chmod, umask, stat
+#include <unistd.h>    // geteuid, link, symlink
+
+#include <algorithm>
+#include <filesystem>  // test trees
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace stdfs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (stdfs::temp_directory_path() / "tavrin-app-XXXXXX").string();
+    path_ = ::mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    for (auto it = stdfs::recursive_directory_iterator(path_, ec);
+         it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_directory(ec) && !it->is_symlink(ec)) {
+        stdfs::permissions(it->path(), stdfs::perms::owner_all, stdfs::perm_options::add, ec);
+      }
+    }
+    stdfs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
+
+  // `text` with every "{t}" replaced by the directory's path.
+  std::string Expand(std::string text) const {
+    for (size_t at = text.find("{t}"); at != std::string::npos; at = text.find("{t}", at)) {
+      text.replace(at, 3, path_);
+      at += path_.size();
+    }
+    return text;
+  }
+
+ private:
+  std::string path_;
+};
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string octal(stdfs::perms p) {
+  std::ostringstream out;
+  out << std::oct << static_cast<unsigned>(p);
+  return out.str();
+}
+
+// Builds entries under `t` from lines in the form a snapshot shows them:
+//   "rel/ [mode]"       a directory (default 755)
+//   "rel=data [mode]"   a file (default 644)
+//   "rel->target"       a symbolic link
+//   "rel=>other"        a hard link to the entry `other` (relative to `t`)
+// Missing parents are made on the way.
+void build(const TempDir& t, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    stdfs::create_directories(stdfs::path(t / line.substr(0, line.find_first_of("=- "))).parent_path());
+    if (size_t at = line.find("->"); at != std::string::npos) {
+      ASSERT_EQ(::symlink(line.substr(at + 2).c_str(), (t / line.substr(0, at)).c_str()), 0) << line;
+      continue;
+    }
+    if (size_t at = line.find("=>"); at != std::string::npos) {
+      ASSERT_EQ(::link((t / line.substr(at + 2)).c_str(), (t / line.substr(0, at)).c_str()), 0) << line;
+      continue;
+    }
+    std::string body = line;
+    std::string mode;
+    if (size_t sp = line.rfind(' '); sp != std::string::npos) {
+      body = line.substr(0, sp);
+      mode = line.substr(sp + 1);
+    }
+    std::string path;
+    if (size_t eq = body.find('='); eq != std::string::npos) {
+      path = t / body.substr(0, eq);
+      std::ofstream(path, std::ios::binary) << body.substr(eq + 1);
+      mode = mode.empty() ? "644" : mode;
+    } else {
+      path = t / body.substr(0, body.size() - 1);
+      stdfs::create_directories(path);
+      mode = mode.empty() ? "755" : mode;
+    }
+    ::chmod(path.c_str(), static_cast<mode_t>(std::stoul(mode, nullptr, 8)));
+  }
+}
+
+// `root` itself as "./ mode", then every entry under it, sorted, in the form
+// `build` takes.
+std::vector<std::string> snapshot(const std::string& root) {
+  if (!stdfs::is_directory(root)) {
+    return {"<no directory " + root + ">"};
+  }
+  std::vector<std::string> lines{"./ " + octal(stdfs::status(root).permissions())};
+  for (const auto& e : stdfs::recursive_directory_iterator(root)) {
+    const std::string rel = e.path().lexically_relative(root).string();
+    if (e.is_symlink()) {
+      lines.push_back(rel + "->" + stdfs::read_symlink(e.path()).string());
+    } else if (e.is_directory()) {
+      lines.push_back(rel + "/ " + octal(e.status().permissions()));
+    } else {
+      lines.push_back(rel + "=" + readAll(e.path().string()) + " " +
+                      octal(e.status().permissions()));
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+std::string textOf(const base::Result<void>& r) { return r ? "" : r.error().Text(); }
+
+bool isRoot() { return ::geteuid() == 0; }
+
+class CopyDirTest : public ::testing::Test {
+ protected:
+  // Modes in the expectations assume this umask.
+  void SetUp() override { ::umask(022); }
+};
+
+TEST_F(CopyDirTest, Mirrors) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> tree;  // built under the temporary directory
+    std::string src;
+    std::string dst;
+    std::string want_err;                // "" for a completed mirroring
+    std::vector<std::string> want_dst;   // snapshot of {t}/dst afterwards
+  } cases[] = {
+      {"nested and empty directories",
+       {"src/a/b/c=1", "src/a/empty/", "src/e/", "src/top=2"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755", "a/ 755", "a/b/ 755", "a/b/c=1 644", "a/empty/ 755", "e/ 755", "top=2 644"}},
+      {"an empty source makes the root only", {"src/"}, "{t}/src", "{t}/dst", "", {"./ 755"}},
+      {"missing parents of the destination root",
+       {"src/f=1"},
+       "{t}/src",
+       "{t}/dst/x/y",
+       "",
+       {"./ 755", "x/ 755", "x/y/ 755", "x/y/f=1 644"}},
+      {"overwrites in place and deletes nothing",
+       {"src/f=new", "src/d/g=2", "dst/f=much-longer-old-content", "dst/extra=keep",
+        "dst/d/old=keep"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755", "d/ 755", "d/g=2 644", "d/old=keep 644", "extra=keep 644", "f=new 644"}},
+      {"permission bits follow the source",
+       {"src/ro=1 444", "src/x=2 755", "src/p=3 600", "src/d/ 700", "src/d/f=4"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755", "d/ 700", "d/f=4 644", "p=3 600", "ro=1 444", "x=2 755"}},
+      {"an existing copy gets the source's bits",
+       {"src/f=1 600", "dst/f=old 755"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755", "f=1 600"}},
+      {"the destination root keeps its own mode",
+       {"src/ 700", "src/f=1", "dst/ 750"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 750", "f=1 644"}},
+      {"a link to a file becomes a writable file",
+       {"src/t=target 400", "src/l->t"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755", "l=target 644", "t=target 400"}},
+      {"a link to a directory fails reading, its empty file stays",
+       {"src/d/x=1", "src/ld->d", "src/z=2"},
+       "{t}/src",
+       "{t}/dst",
+       "read {t}/src/ld: Is a directory",
+       {"./ 755", "d/ 755", "d/x=1 644", "ld= 644"}},
+      {"a file where a directory must go",
+       {"src/d/x=1", "dst/d=file"},
+       "{t}/src",
+       "{t}/dst",
+       "mkdir {t}/dst/d: Not a directory",
+       {"./ 755", "d=file 644"}},
+      {"a directory where a file must go",
+       {"src/f=1", "dst/f/"},
+       "{t}/src",
+       "{t}/dst",
+       "open {t}/dst/f: Is a directory",
+       {"./ 755", "f/ 755"}},
+      {"a file as the destination root, named as configured",
+       {"src/f=1", "dst=file"},
+       "{t}/src",
+       "{t}/./dst",
+       "mkdir {t}/./dst: Not a directory",
+       {"<no directory {t}/dst>"}},
+      {"a file as the source root",
+       {"srcfile=1"},
+       "{t}/srcfile",
+       "{t}//dst/",
+       "open {t}/dst: Is a directory",
+       {"./ 755"}},
+      {"a missing source root, after the destination root is made",
+       {},
+       "{t}/nope",
+       "{t}/dst",
+       "lstat {t}/nope: No such file or directory",
+       {"./ 755"}},
+      {"the source root written another way",
+       {"src/a/f=1"},
+       "{t}/./src//",
+       "{t}/dst",
+       "",
+       {"./ 755", "a/ 755", "a/f=1 644"}},
+      {"'Z' before 'a': the first failure met",
+       {"src/Z/x=1", "src/a/y=2", "dst/Z=file", "dst/a=file"},
+       "{t}/src",
+       "{t}/dst",
+       "mkdir {t}/dst/Z: Not a directory",
+       {"./ 755", "Z=file 644", "a=file 644"}},
+      {"the same directory written another way",
+       {"src/f=1", "src/d/g=2"},
+       "{t}/src",
+       "{t}/src/../src/.",
+       "copy {t}/src to {t}/src/../src/.: source and destination are the same directory",
+       {"<no directory {t}/dst>"}},
+      {"the same directory through a link",
+       {"src/f=1", "src/d/g=2", "dst->src"},
+       "{t}/src",
+       "{t}/dst",
+       "copy {t}/src to {t}/dst: source and destination are the same directory",
+       {"./ 755", "d/ 755", "d/g=2 644", "f=1 644"}},
+      {"a source inside the destination that holds its own path",
+       {"top/src/a=1", "top/src/src/a=2", "top/src/src/b=3"},
+       "{t}/top/src",
+       "{t}/top",
+       "copy {t}/top/src to {t}/top: the destination directory {t}/top/src is the source "
+       "directory",
+       {"<no directory {t}/dst>"}},
+      {"destination files that are source files are passed over",
+       {"src/hard=h", "src/soft=s", "src/sub/x=x", "src/other=o", "dst/", "dst/hard=>src/hard",
+        "dst/soft->../src/soft", "dst/sub->../src/sub"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755", "hard=h 644", "other=o 644", "soft->../src/soft", "sub->../src/sub"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir t;
+    build(t, c.tree);
+    const std::vector<std::string> src_before = snapshot(t / "src");
+    const std::vector<std::string> top_before = snapshot(t / "top/src");
+
+    EXPECT_EQ(textOf(internal::copyDir(t.Expand(c.src), t.Expand(c.dst))), t.Expand(c.want_err));
+
+    std::vector<std::string> want_dst;
+    for (const std::string& line : c.want_dst) {
+      want_dst.push_back(t.Expand(line));
+    }
+    EXPECT_EQ(snapshot(t / "dst"), want_dst);
+    EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
+    EXPECT_EQ(snapshot(t / "top/src"), top_before) << "the source changed";
+  }
+}
+
+// A pipe without a writer opens and reads as empty instead of holding the
+// run forever.
+TEST_F(CopyDirTest, PipeWithoutWriter) {
+  TempDir t;
+  build(t, {"src/a=1", "src/z=2"});
+  ASSERT_EQ(::mkfifo((t / "src/p").c_str(), 0640), 0);
+  ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
+  EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644", "p= 640", "z=2 644"}));
+}
+
+TEST_F(CopyDirTest, OverwritesTheSameFile) {
+  TempDir t;
+  build(t, {"src/f=new", "dst/f=older-and-longer"});
+  struct stat before {};
+  ::stat((t / "dst/f").c_str(), &before);
+  ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
+  struct stat after {};
+  ::stat((t / "dst/f").c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(readAll(t / "dst/f"), "new");
+}
+
+// The walk takes a directory's listing before its destination is made, so a
+// destination inside the source is mirrored as it was listed, one level
+// deeper per run, and the run ends.
+TEST_F(CopyDirTest, DestinationInsideTheSource) {
+  TempDir t;
+  build(t, {"src/a=1", "src/m/z=2"});
+  ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "src/out")), "");
+  EXPECT_EQ(snapshot(t / "src/out"),
+            (std::vector<std::string>{"./ 755", "a=1 644", "m/ 755", "m/z=2 644", "out/ 755", "out/a=1 644",
+                                      "out/m/ 755", "out/m/z=2 644"}));
+  ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "src/out")), "");
+  EXPECT_TRUE(stdfs::is_regular_file(t / "src/out/out/out/m/z"));
+  EXPECT_FALSE(stdfs::exists(t / "src/out/out/out/out"));
+  EXPECT_EQ(readAll(t / "src/a"), "1");
+}
+
+// Deeper than the walk keeps directories open, with files before and after
+// each subdirectory.
+TEST_F(CopyDirTest, DeepTree) {
+  TempDir t;
+  std::vector<std::string> tree;
+  std::string rel = "src";
+  for (int depth = 0; depth < 60; ++depth) {
+    tree.push_back(rel + "/a=" + std::to_string(depth));
+    tree.push_back(rel + "/z=" + std::to_string(depth));
+    rel += "/m";
+  }
+  build(t, tree);
+  ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
+  EXPECT_EQ(snapshot(t / "dst"), snapshot(t / "src"));
+}
+
+TEST_F(CopyDirTest, ReadOnlyDestinationFile) {
+  TempDir t;
+  build(t, {"src/a=new", "src/b=new", "dst/a=old 444"});
+  const std::string result = textOf(internal::copyDir(t / "src", t / "dst"));
+  if (isRoot()) {
+    // The kernel lets root write: overwritten, and writable like its source.
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=new 644", "b=new 644"}));
+  } else {
+    EXPECT_EQ(result, t.Expand("open {t}/dst/a: Permission denied"));
+    EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=old 444"}));
+  }
+}
+
+TEST_F(CopyDirTest, UnreadableSourceFile) {
+  if (isRoot()) {
+    GTEST_SKIP() << "root reads every file";
+  }
+  TempDir t;
+  build(t, {"src/a=1", "src/b=secret 200", "src/c=3"});
+  EXPECT_EQ(textOf(internal::copyDir(t / "src", t / "dst")),
+            t.Expand("open {t}/src/b: Permission denied"));
+  EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644"}));
+}
+
+}  // namespace

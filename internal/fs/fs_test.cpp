@@ -1,0 +1,469 @@
+#include "fs/fs.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>  // chmod, umask
+#include <unistd.h>    // geteuid
+
+#include <filesystem>  // test trees
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (stdfs::temp_directory_path() / "tavrin-fs-XXXXXX").string();
+    path_ = ::mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    // Read-only directories left by a test would stop the removal.
+    for (auto it = stdfs::recursive_directory_iterator(path_, ec);
+         it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_directory(ec) && !it->is_symlink(ec)) {
+        stdfs::permissions(it->path(), stdfs::perms::owner_all, stdfs::perm_options::add, ec);
+      }
+    }
+    stdfs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
+
+ private:
+  std::string path_;
+};
+
+void writeFile(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+std::string readFile(const std::string& path) {
+  auto r = fs::ReadFile(path);
+  return r ? *r : "<" + r.error().Text() + ">";
+}
+
+std::string textOf(const base::Result<void>& r) { return r ? "" : r.error().Text(); }
+
+bool isRoot() { return ::geteuid() == 0; }
+
+TEST(PathTest, CleanAndJoin) {
+  struct Case {
+    const char* in;
+    const char* want;
+  } cases[] = {
+      {"", "."},
+      {".", "."},
+      {"/", "/"},
+      {"//", "/"},
+      {"a/b", "a/b"},
+      {"a//b///c/", "a/b/c"},
+      {"./a/./b/.", "a/b"},
+      {"a/../b", "b"},
+      {"a/..", "."},
+      {"../a", "../a"},
+      {"../../a/..", "../.."},
+      {"a/../../b", "../b"},
+      {"/..", "/"},
+      {"/../a/../..", "/"},
+      {"a\\b/../c", "c"},  // '\' is an ordinary character
+      {"a\\b", "a\\b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(fs::Clean(c.in), c.want);
+  }
+
+  struct JoinCase {
+    const char* a;
+    const char* b;
+    const char* want;
+  } joins[] = {
+      {"", "", ""},
+      {"a", "", "a"},
+      {"", "b", "b"},
+      {"a/", "b", "a/b"},
+      {"a", "/b", "a/b"},
+      {"/", "b", "/b"},
+      {".", "b", "b"},
+      {"a/b", "../c", "a/c"},
+      {"./src//", "x", "src/x"},
+  };
+  for (const JoinCase& c : joins) {
+    SCOPED_TRACE(std::string(c.a) + " + " + c.b);
+    EXPECT_EQ(fs::Join(c.a, c.b), c.want);
+  }
+}
+
+TEST(PathTest, JoinCleanAgreesWithJoin) {
+  const char* bases[] = {".", "/", "a", "/a/b", "..", "../x"};
+  const char* rels[] = {"", "n", "n/m", "...", "x y/z"};
+  for (const char* base : bases) {
+    for (const char* rel : rels) {
+      SCOPED_TRACE(std::string(base) + " + " + rel);
+      EXPECT_EQ(fs::JoinClean(base, rel), *rel ? fs::Join(base, rel) : std::string(base));
+    }
+  }
+}
+
+TEST(PathTest, ParentOf) {
+  struct Case {
+    const char* in;
+    const char* want;
+  } cases[] = {{"n", "."}, {"/n", "/"}, {"a/b", "a"}, {"/a/b/c", "/a/b"}, {"../n", ".."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(fs::ParentOf(c.in), c.want);
+  }
+}
+
+TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
+  TempDir t;
+  writeFile(t / "file", "x");
+  stdfs::create_directory(t / "dir");
+  stdfs::create_directory_symlink("dir", t / "link");
+
+  struct Case {
+    std::string name;
+    std::string path;
+    std::string want;  // failure text, "" for success
+  } cases[] = {
+      {"new nested", t / "n1/n2/n3", ""},
+      {"trailing and doubled separators", t / "m1//m2/", ""},
+      {"existing", t / "dir", ""},
+      {"through a link to a directory", t / "link/sub", ""},
+      {"the link itself", t / "link", ""},
+      {"dot-dot over a missing element", t / "gone/../dd", ""},
+      {"a file in the way", t / "file", "mkdir " + t / "file" + ": Not a directory"},
+      {"a file as parent", t / "file/sub/x", "mkdir " + t / "file" + ": Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(textOf(fs::MkdirAll(c.path, 0755)), c.want);
+    if (c.want.empty()) {
+      EXPECT_TRUE(stdfs::is_directory(c.path));
+    }
+  }
+  EXPECT_EQ(readFile(t / "file"), "x");
+}
+
+TEST(MkdirAllTest, ReportsTheDirectoryWhoseCreationFailed) {
+  if (isRoot()) {
+    GTEST_SKIP() << "root may create directories anywhere";
+  }
+  TempDir t;
+  stdfs::create_directory(t / "ro");
+  ::chmod((t / "ro").c_str(), 0555);
+  EXPECT_EQ(textOf(fs::MkdirAll(t / "ro/a/b", 0755)),
+            "mkdir " + t / "ro/a" + ": Permission denied");
+}
+
+// One walk, as the visitor saw it.
+struct Seen {
+  std::string path;
+  std::string rel;
+  std::string what;  // "dir", "file", "link" or the failure text
+};
+
+std::vector<Seen> walkAll(const std::string& root,
+                          const std::function<base::Result<void>(const fs::WalkEntry&)>& also =
+                              nullptr,
+                          std::string* result = nullptr) {
+  std::vector<Seen> seen;
+  auto r = fs::Walk(root, [&](const fs::WalkEntry& e) -> base::Result<void> {
+    std::string what;
+    if (e.err != nullptr) {
+      what = e.err->Text();
+    } else if (e.info->is_dir) {
+      what = "dir";
+    } else {
+      what = e.info->is_link ? "link" : "file";
+    }
+    seen.push_back({e.path, std::string(e.rel), what});
+    if (also) {
+      return also(e);
+    }
+    if (e.err != nullptr) {
+      return *e.err;
+    }
+    return {};
+  });
+  if (result != nullptr) {
+    *result = textOf(r);
+  }
+  return seen;
+}
+
+TEST(WalkTest, VisitsDepthFirstInByteOrder) {
+  TempDir t;
+  const std::string root = t / "src";
+  for (const char* d : {"src", "src/a", "src/a/empty", "src/Z", "src/_"}) {
+    stdfs::create_directory(t / d);
+  }
+  for (const char* f : {"src/a/x", "src/Z/y", "src/b", "src/B", "src/\xc3\xa9", "src/~"}) {
+    writeFile(t / f, "1");
+  }
+  stdfs::create_symlink("a", t / "src/lnk");
+
+  const std::vector<Seen> want = {
+      {root, "", "dir"},
+      {root + "/B", "B", "file"},
+      {root + "/Z", "Z", "dir"},
+      {root + "/Z/y", "Z/y", "file"},
+      {root + "/_", "_", "dir"},
+      {root + "/a", "a", "dir"},
+      {root + "/a/empty", "a/empty", "dir"},
+      {root + "/a/x", "a/x", "file"},
+      {root + "/b", "b", "file"},
+      {root + "/lnk", "lnk", "link"},
+      {root + "/~", "~", "file"},
+      {root + "/\xc3\xa9", "\xc3\xa9", "file"},
+  };
+  const std::vector<Seen> got = walkAll(root);
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(want[i].path);
+    EXPECT_EQ(got[i].path, want[i].path);
+    EXPECT_EQ(got[i].rel, want[i].rel);
+    EXPECT_EQ(got[i].what, want[i].what);
+  }
+}
+
+TEST(WalkTest, RootAsGivenChildrenCleaned) {
+  TempDir t;
+  stdfs::create_directory(t / "src");
+  writeFile(t / "src/f", "1");
+  for (const std::string& root : {t / "src/", t / "./src//", t / "src/../src/."}) {
+    SCOPED_TRACE(root);
+    const std::vector<Seen> got = walkAll(root);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].path, root);
+    EXPECT_EQ(got[1].path, t / "src/f");
+    EXPECT_EQ(got[1].rel, "f");
+  }
+}
+
+TEST(WalkTest, ListsADirectoryBeforeItIsVisited) {
+  TempDir t;
+  stdfs::create_directory(t / "src");
+  stdfs::create_directory(t / "src/d");
+  // What the visitor adds to a directory at its visit is not walked.
+  walkAll(t / "src", [](const fs::WalkEntry& e) -> base::Result<void> {
+    if (e.info != nullptr && e.info->is_dir) {
+      return fs::MkdirAll(e.path + "/new", 0755);
+    }
+    return {};
+  });
+  EXPECT_TRUE(stdfs::is_directory(t / "src/d/new"));
+  EXPECT_FALSE(stdfs::exists(t / "src/d/new/new"));
+  EXPECT_FALSE(stdfs::exists(t / "src/new/new"));
+}
+
+TEST(WalkTest, Failures) {
+  TempDir t;
+  stdfs::create_directory(t / "src");
+  for (const char* f : {"src/a", "src/b", "src/c"}) {
+    writeFile(t / f, "1");
+  }
+
+  // A missing root: one call, with the examination's failure.
+  std::string result;
+  std::vector<Seen> got = walkAll(t / "nope", nullptr, &result);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].path, t / "nope");
+  EXPECT_EQ(result, "lstat " + t / "nope" + ": No such file or directory");
+
+  // An entry that vanishes between the listing and its examination.
+  got = walkAll(
+      t / "src",
+      [&](const fs::WalkEntry& e) -> base::Result<void> {
+        if (e.rel.empty()) {
+          stdfs::remove(t / "src/b");
+        }
+        if (e.err != nullptr) {
+          return *e.err;
+        }
+        return {};
+      },
+      &result);
+  EXPECT_EQ(result, "lstat " + t / "src/b" + ": No such file or directory");
+  EXPECT_EQ(got.size(), 3u);  // root, a, b: nothing after the first error
+
+  // The visitor's error ends the walk and is its result.
+  got = walkAll(
+      t / "src",
+      [](const fs::WalkEntry& e) -> base::Result<void> {
+        if (e.rel == "a") {
+          return base::Error::Msg("stop");
+        }
+        return {};
+      },
+      &result);
+  EXPECT_EQ(result, "stop");
+  EXPECT_EQ(got.size(), 2u);
+}
+
+TEST(WalkTest, UnreadableDirectory) {
+  if (isRoot()) {
+    GTEST_SKIP() << "root reads every directory";
+  }
+  TempDir t;
+  stdfs::create_directories(t / "src/locked");
+  writeFile(t / "src/locked/f", "1");
+  ::chmod((t / "src/locked").c_str(), 0);
+  std::string result;
+  const std::vector<Seen> got = walkAll(t / "src", nullptr, &result);
+  EXPECT_EQ(result, "open " + t / "src/locked" + ": Permission denied");
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1].what, result);
+}
+
+// Deeper than the walk keeps handles open: directories get closed and
+// reopened, and every entry must still be reachable through its `at`.
+TEST(WalkTest, DeepTreeReachesEveryEntry) {
+  TempDir t;
+  std::string dir = t / "src";
+  std::vector<std::string> want_files;
+  for (int depth = 0; depth < 80; ++depth) {
+    stdfs::create_directory(dir);
+    writeFile(dir + "/a" + std::to_string(depth), std::to_string(depth));
+    writeFile(dir + "/z" + std::to_string(depth), std::to_string(depth));
+    dir += "/m";
+  }
+  int files = 0;
+  std::string result;
+  walkAll(
+      t / "src",
+      [&](const fs::WalkEntry& e) -> base::Result<void> {
+        if (e.err != nullptr) {
+          return *e.err;
+        }
+        if (e.info->is_dir) {
+          return {};
+        }
+        auto f = fs::OpenSource(e.at);
+        if (!f) {
+          return f.error();
+        }
+        auto info = fs::Fstat(*f, e.path);
+        if (!info) {
+          return info.error();
+        }
+        if (!info->is_regular) {
+          return base::Error::Msg("not a file: " + e.path);
+        }
+        ++files;
+        return {};
+      },
+      &result);
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(files, 160);
+}
+
+// Copies `src` to a new file `dst` with the calls copyFile makes.
+std::string copyOne(const std::string& src, const std::string& dst) {
+  auto in = fs::OpenSource(fs::At(src));
+  if (!in) {
+    return in.error().Text();
+  }
+  auto out = fs::OpenDest(fs::At(dst));
+  if (!out) {
+    return out.error().Text();
+  }
+  return textOf(fs::CopyData(*in, src, *out, dst));
+}
+
+TEST(CopyDataTest, CopiesEveryByte) {
+  TempDir t;
+  for (size_t size : {size_t{0}, size_t{1}, size_t{32768}, size_t{32769}, size_t{3} << 20}) {
+    SCOPED_TRACE(size);
+    std::string data(size, '\0');
+    for (size_t i = 0; i < size; ++i) {
+      data[i] = static_cast<char>(i * 131 + i / 7);
+    }
+    writeFile(t / "in", data);
+    std::remove((t / "out").c_str());
+    EXPECT_EQ(copyOne(t / "in", t / "out"), "");
+    EXPECT_EQ(readFile(t / "out"), data);
+  }
+  // A file whose size the kernel reports as 0 still has its bytes copied.
+  EXPECT_EQ(copyOne("/proc/self/mounts", t / "mounts"), "");
+  EXPECT_NE(readFile(t / "mounts"), "");
+}
+
+// The size the source had at its examination may be stale by the time it is
+// copied; whatever it says, every byte there is gets copied.
+TEST(CopyDataTest, SizeHintNeverCutsACopyShort) {
+  TempDir t;
+  const std::string data(100000, 'd');
+  writeFile(t / "in", data);
+  for (int64_t hint : {int64_t{-1}, int64_t{0}, int64_t{50000}, int64_t{100000},
+                       int64_t{200000}}) {
+    SCOPED_TRACE(hint);
+    auto in = fs::OpenSource(fs::At(t / "in"));
+    ASSERT_TRUE(in);
+    std::remove((t / "out").c_str());
+    auto out = fs::OpenDest(fs::At(t / "out"));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(textOf(fs::CopyData(*in, t / "in", *out, t / "out", hint)), "");
+    EXPECT_EQ(readFile(t / "out"), data);
+  }
+}
+
+TEST(CopyDataTest, SaysWhetherReadingOrWritingFailed) {
+  TempDir t;
+  stdfs::create_directory(t / "dir");
+  writeFile(t / "in", std::string(100000, 'x'));
+  EXPECT_EQ(copyOne(t / "dir", t / "out"), "read " + t / "dir" + ": Is a directory");
+  EXPECT_EQ(readFile(t / "out"), "");
+  if (stdfs::exists("/dev/full")) {
+    EXPECT_EQ(copyOne(t / "in", "/dev/full"), "write /dev/full: No space left on device");
+  }
+}
+
+TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToEmpty) {
+  TempDir t;
+  writeFile(t / "f", "old content");
+  stdfs::create_directory(t / "d");
+
+  auto fresh = fs::OpenDest(fs::At(t / "new"));
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->Created());
+
+  auto existing = fs::OpenDest(fs::At(t / "f"));
+  ASSERT_TRUE(existing);
+  EXPECT_FALSE(existing->Created());
+  EXPECT_EQ(readFile(t / "f"), "old content");
+  ASSERT_TRUE(fs::Truncate(*existing, t / "f"));
+  EXPECT_EQ(readFile(t / "f"), "");
+
+  auto dir = fs::OpenDest(fs::At(t / "d"));
+  ASSERT_FALSE(dir);
+  EXPECT_EQ(dir.error().Text(), "open " + t / "d" + ": Is a directory");
+}
+
+TEST(SetModeTest, SetsBitsThroughABaseDirectory) {
+  TempDir t;
+  auto base = fs::Dir::OpenBase(t.path());
+  ASSERT_TRUE(base);
+  struct Case {
+    const char* name;
+    uint32_t perm;
+  } cases[] = {{"a", 0444}, {"b", 0600}, {"c", 0755}, {"d", fs::NewFileMode()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = t / c.name;
+    auto f = fs::OpenDest(fs::At(*base, c.name, path));
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(fs::SetMode(*f, c.perm, path));
+    f->Close();
+    EXPECT_EQ(static_cast<uint32_t>(stdfs::status(path).permissions()), c.perm);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+"""The directory mirroring through the built executable: what the destination
+holds afterwards, the first failure's log line, the exit statuses, signals
+during a long mirroring, and large files byte for byte."""
+
+import hashlib
+import json
+import os
+import shutil
+import signal
+import subprocess
+import time
+
+import pytest
+
+from conftest import log_lines
+
+
+def write_conf(tmp_path, src, dst):
+    conf = tmp_path / "c.json"
+    conf.write_text(json.dumps({"i18n": {"src": src, "dst": dst}}))
+    return str(conf)
+
+
+def build(root, tree):
+    """Makes entries under `root`: "rel/" a directory, "rel=data" a file,
+    "rel->target" a symbolic link; " 0o444"-style modes may follow."""
+    for line in tree:
+        mode = None
+        if " " in line:
+            line, mode_text = line.rsplit(" ", 1)
+            mode = int(mode_text, 8)
+        if "->" in line:
+            rel, target = line.split("->", 1)
+            (root / rel).parent.mkdir(parents=True, exist_ok=True)
+            os.symlink(target, root / rel)
+            continue
+        if "=" in line:
+            rel, data = line.split("=", 1)
+            path = root / rel
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(data)
+        else:
+            path = root / line.rstrip("/")
+            path.mkdir(parents=True, exist_ok=True)
+        if mode is not None:
+            path.chmod(mode)
+
+
+def snapshot(root):
+    """Every entry under `root`, sorted, in the form `build` takes, modes
+    included."""
+    lines = []
+    for dirpath, dirnames, filenames in os.walk(root):
+        for name in dirnames + filenames:
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, root)
+            mode = oct(os.lstat(path).st_mode & 0o777)[2:]
+            if os.path.islink(path):
+                lines.append(f"{rel}->{os.readlink(path)}")
+            elif os.path.isdir(path):
+                lines.append(f"{rel}/ {mode}")
+            else:
+                with open(path, "rb") as f:
+                    lines.append(f"{rel}={f.read().decode()} {mode}")
+    return sorted(lines)
+
+
+def mirror(run, tmp_path, src="src", dst="dst", **kwargs):
+    return run("-c", write_conf(tmp_path, src, dst), env={"TZ": "UTC"}, **kwargs)
+
+
+@pytest.mark.parametrize(
+    "tree, want",
+    [
+        pytest.param(
+            ["src/zh-CN/messages.json={}", "src/zh-CN/errors/common.toml=a=1", "src/en-US/",
+             "src/README=r"],
+            ["README=r 644", "en-US/ 755", "zh-CN/ 755", "zh-CN/errors/ 755",
+             "zh-CN/errors/common.toml=a=1 644", "zh-CN/messages.json={} 644"],
+            id="nested-and-empty",
+        ),
+        pytest.param(
+            ["src/f=new", "src/d/g=2", "dst/f=an-older-longer-text", "dst/extra=kept",
+             "dst/d/old=kept"],
+            ["d/ 755", "d/g=2 644", "d/old=kept 644", "extra=kept 644", "f=new 644"],
+            id="overwrite-keeps-extras",
+        ),
+        pytest.param(
+            ["src/ro=1 444", "src/run=2 755", "src/own=3 600", "src/priv/ 700",
+             "src/priv/f=4", "src/link->run"],
+            ["link=2 644", "own=3 600", "priv/ 700", "priv/f=4 644", "ro=1 444",
+             "run=2 755"],
+            id="modes-and-a-link",
+        ),
+    ],
+)
+def test_completed_mirroring(run, tmp_path, tree, want):
+    build(tmp_path, tree)
+    p = mirror(run, tmp_path)
+    assert (log_lines(p.stderr), p.returncode) == ([], 1)
+    assert snapshot(tmp_path / "dst") == want
+
+
+@pytest.mark.parametrize(
+    "tree, src, dst, want_line, want_dst",
+    [
+        pytest.param(["src/d/x=1", "dst/d=file"], "src", "dst",
+                     "mkdir dst/d: Not a directory", ["d=file 644"], id="file-where-dir-goes"),
+        pytest.param(["src/f=1", "dst/f/"], "src", "./dst//",
+                     "open dst/f: Is a directory", ["f/ 755"], id="dir-where-file-goes"),
+        pytest.param(["src/f=1", "dst=file"], "src", "./dst",
+                     "mkdir ./dst: Not a directory", None, id="file-as-destination-root"),
+        pytest.param(["srcfile=1"], "srcfile", "dst",
+                     "open dst: Is a directory", [], id="file-as-source-root"),
+        pytest.param(["src/d/x=1", "src/ld->d", "src/z=2"], "src", "dst",
+                     "read src/ld: Is a directory", ["d/ 755", "d/x=1 644", "ld= 644"],
+                     id="link-to-directory"),
+        pytest.param(["src/Z/x=1", "src/a/y=2", "dst/Z=f", "dst/a=f"], "src", "dst",
+                     "mkdir dst/Z: Not a directory", ["Z=f 644", "a=f 644"],
+                     id="Z-before-a"),
+        pytest.param(["src/f=1", "src/d/g=2"], "src", "./src/",
+                     "copy src to ./src/: source and destination are the same directory",
+                     None, id="same-directory"),
+        pytest.param(["src/a=1", "src/src/a=2"], "src", ".",
+                     "copy src to .: the destination directory src is the source directory",
+                     None, id="source-inside-destination-holding-its-own-path"),
+    ],
+)
+def test_first_failure_is_logged_and_ends_with_0(run, tmp_path, tree, src, dst, want_line,
+                                                 want_dst):
+    build(tmp_path, tree)
+    src_before = snapshot(tmp_path / "src")
+    p = mirror(run, tmp_path, src, dst)
+    assert (log_lines(p.stderr), p.returncode) == ([want_line], 0)
+    if want_dst is not None:
+        assert snapshot(tmp_path / "dst") == want_dst
+    assert snapshot(tmp_path / "src") == src_before
+
+
+def test_destination_files_that_are_source_files_keep_their_bytes(run, tmp_path):
+    build(tmp_path, ["src/hard=h", "src/soft=s", "src/other=o", "dst/soft->../src/soft"])
+    os.link(tmp_path / "src" / "hard", tmp_path / "dst" / "hard")
+    p = mirror(run, tmp_path)
+    assert (log_lines(p.stderr), p.returncode) == ([], 1)
+    assert snapshot(tmp_path / "src") == ["hard=h 644", "other=o 644", "soft=s 644"]
+    assert snapshot(tmp_path / "dst") == ["hard=h 644", "other=o 644", "soft->../src/soft"]
+
+
+@pytest.mark.skipif(os.geteuid() == 0, reason="root writes read-only files")
+def test_read_only_copy_stops_the_next_run(run, tmp_path):
+    build(tmp_path, ["src/a=1 444", "src/b=2"])
+    assert mirror(run, tmp_path).returncode == 1
+    p = mirror(run, tmp_path)
+    assert (log_lines(p.stderr), p.returncode) == (["open dst/a: Permission denied"], 0)
+
+
+def test_entry_vanishing_mid_walk_stops_the_run(tavrin_bin, tmp_path):
+    # A pipe in the source, held open by the test, stops tavrin at a known
+    # point: src is listed, and the copy of "m" waits for the pipe's bytes.
+    # Meanwhile "z" goes away.
+    build(tmp_path, ["src/a=1", "src/z=2"])
+    os.mkfifo(tmp_path / "src" / "m", 0o644)
+    pipe = os.open(tmp_path / "src" / "m", os.O_RDWR)
+    p = subprocess.Popen([tavrin_bin, "-c", write_conf(tmp_path, "src", "dst")],
+                         cwd=tmp_path, env={"TZ": "UTC"},
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        deadline = time.monotonic() + 10
+        while not (tmp_path / "dst" / "m").exists():
+            assert p.poll() is None and time.monotonic() < deadline
+            time.sleep(0.005)
+        (tmp_path / "src" / "z").unlink()
+        os.write(pipe, b"piped")
+        os.close(pipe)
+        pipe = None
+        _, stderr = p.communicate(timeout=30)
+    finally:
+        if pipe is not None:
+            os.close(pipe)
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+    assert (log_lines(stderr), p.returncode) == (["lstat src/z: No such file or directory"], 0)
+    assert snapshot(tmp_path / "dst") == ["a=1 644", "m=piped 644"]
+
+
+def make_big(path, size, seed):
+    """A file of `size` bytes that is mostly holes, with a few MiB of
+    distinct data spread over it (the last bytes included); returns its
+    SHA-256."""
+    chunk = hashlib.sha256(seed.encode()).digest() * (1 << 15)  # 1 MiB
+    with open(path, "wb") as f:
+        f.truncate(size)
+        for at in range(0, size, max(size // 7, 1)):
+            f.seek(at)
+            f.write(chunk[: min(len(chunk), size - at)])
+        f.seek(size - 13)
+        f.write(b"the last bytes"[:13])
+    return sha256_of(path)
+
+
+def sha256_of(path):
+    h = hashlib.sha256()
+    with open(path, "rb") as f:
+        while block := f.read(1 << 22):
+            h.update(block)
+    return h.hexdigest()
+
+
+SIGNALS = [signal.SIGHUP, signal.SIGINT, signal.SIGTERM, signal.SIGQUIT]
+
+
+def test_signals_during_a_long_mirroring_change_nothing(tavrin_bin, tmp_path):
+    if shutil.disk_usage(tmp_path).free < (3 << 30):
+        pytest.skip("needs 3 GiB of free space")
+    src = tmp_path / "src"
+    (src / "many").mkdir(parents=True)
+    for i in range(2000):
+        (src / "many" / f"{i:05}").write_text(str(i))
+    big = make_big(src / "big", 1 << 30, "signals")
+    (src / "zz-last").write_text("last")
+
+    p = subprocess.Popen([tavrin_bin, "-c", write_conf(tmp_path, "src", "dst")],
+                         cwd=tmp_path, env={"TZ": "UTC"},
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        deadline = time.monotonic() + 30
+        while not (tmp_path / "dst" / "big").exists():
+            assert p.poll() is None, "tavrin ended before the big copy began"
+            assert time.monotonic() < deadline
+            time.sleep(0.002)
+        # During the copy of the big file, and then among the many files.
+        for sig in SIGNALS * 3:
+            p.send_signal(sig)
+            time.sleep(0.005)
+        during = not (tmp_path / "dst" / "zz-last").exists()
+        _, stderr = p.communicate(timeout=120)
+    finally:
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+    assert (log_lines(stderr), p.returncode) == ([], 1)
+    assert during, "the mirroring ended before the signals; the tree is too small"
+    assert sha256_of(tmp_path / "dst" / "big") == big
+    assert (tmp_path / "dst" / "zz-last").read_text() == "last"
+    assert sorted(os.listdir(tmp_path / "dst" / "many")) == [f"{i:05}" for i in range(2000)]
+
+
+@pytest.mark.skipif(os.environ.get("TAVRIN_SLOW") != "1",
+                    reason="multi-gigabyte copy; set TAVRIN_SLOW=1")
+def test_multi_gigabyte_file_is_copied_byte_for_byte(run, tmp_path):
+    size = (5 << 30) + 12345  # past the 4 GiB mark, not a whole block
+    if shutil.disk_usage(tmp_path).free < size + (1 << 30):
+        pytest.skip("not enough free space")
+    (tmp_path / "src").mkdir()
+    want = make_big(tmp_path / "src" / "huge", size, "huge")
+    p = mirror(run, tmp_path, timeout=600)
+    assert (log_lines(p.stderr), p.returncode) == ([], 1)
+    assert os.path.getsize(tmp_path / "dst" / "huge") == size
+    assert sha256_of(tmp_path / "dst" / "huge") == want
