@@ -195,6 +195,16 @@ TEST(ParseTest, TomlTrees) {
            }() +
            "]}"},
       {"empty", "toml", "", "{}"},
+      // Text beyond ASCII reaches the library as escapes; the values and
+      // keys come out as written.
+      {"non-ASCII in strings, keys and comments", "toml",
+       "\xEF\xBB\xBF# \xC3\xA7\n[\"\xD0\xBA\".'\xC3\xBC']  # \xCD\x91\n"
+       "src = \"./donn\xC3\xA9" "es\"\n"
+       "lit = 'C:\\x \"q\" \xC3\xA9'\n"
+       "ml = '''\n\xF0\x9F\x8C\x8D\"'''''\n"
+       "cont = \"\"\"a \\\n    \xC3\xA9\"\"\"\n",
+       "{\xD0\xBA: {\xC3\xBC: {cont: \"a \xC3\xA9\", lit: \"C:\\x \"q\" \xC3\xA9\", "
+       "ml: \"\xF0\x9F\x8C\x8D\"''\", src: \"./donn\xC3\xA9" "es\"}}}"},
   });
 }
 
@@ -210,6 +220,13 @@ TEST(ParseTest, TomlErrors) {
       {"bare text", "toml", "hello\n",
        "error: line 1, column 6: Error while parsing key-value pair: expected "
        "'=', saw '\\n'"},
+      // Outside strings and comments TOML is ASCII; the library is never
+      // asked about such characters.
+      {"non-ASCII in a bare key", "toml", "title = 1\n[i1\xCD\x91]\n",
+       "error: line 2, column 4: unexpected character '\xCD\x91' outside a "
+       "string or comment"},
+      {"non-ASCII escape", "toml", "a = \"\\\xC3\xA9\"\n",
+       "error: line 1, column 7: invalid escape sequence"},
   });
 }
 
@@ -284,7 +301,7 @@ TEST(ParseTest, DeepAndBinaryInputsFailCleanly) {
       {"toml dotted key", "toml", deep_dotted_key,
        "line 1: more than 4000 dots outside strings; keys nest too deeply"},
       {"toml binary", "toml", binary,
-       "line 1, column 1: Encountered invalid utf-8 sequence"},
+       "line 1, column 2: invalid UTF-8"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -1,5 +1,6 @@
 #include <toml++/toml.h>
 
+#include <cstdio>     // std::snprintf
 #include <exception>
 #include <locale>
 #include <sstream>
@@ -21,55 +22,224 @@ constexpr int kMaxDepth = 1000;
 // more dots than this are refused before the library sees the text.
 constexpr size_t kMaxDotsPerLine = 4000;
 
-// The number of the first line that has too many dots, or 0.
-size_t lineWithTooManyDots(std::string_view text) {
-  size_t line = 1;
-  size_t dots = 0;
-  size_t i = 0;
-  auto newline = [&] {
-    ++line;
-    dots = 0;
-  };
-  while (i < text.size()) {
-    const char c = text[i];
+// The library's test for Unicode white space has no answer for most code
+// points from U+00A1 to U+0499 and from U+FB36 to U+FEFE, and asks it of any
+// character that follows a key, a value or a line-ending backslash, or that
+// sits in a table header: text as plain as `["données"]` would meet undefined
+// behaviour. So the library only ever sees ASCII. TOML allows other characters
+// only in strings and comments: in strings they become \u escapes (literal
+// strings become basic strings with the same value), in comments, which carry
+// nothing, a '?' (one character for one, so columns stay right), and
+// anywhere else they are an error. Lines stay where they were.
+class AsciiRewriter {
+ public:
+  explicit AsciiRewriter(std::string_view text) : text_(text) {}
+
+  base::Result<std::string> Run() {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
+      i_ = 3;  // byte-order mark
+    }
+    out_.reserve(text_.size() + text_.size() / 8);
+    while (i_ < text_.size()) {
+      const char c = text_[i_];
+      if (c == '#') {
+        if (auto r = comment(); !r) {
+          return r.error();
+        }
+      } else if (c == '"' || c == '\'') {
+        const bool multi = text_.substr(i_, 3) == std::string(3, c);
+        auto r = c == '"' ? basicString(multi) : literalString(multi);
+        if (!r) {
+          return r.error();
+        }
+      } else if (static_cast<unsigned char>(c) >= 0x80) {
+        return unexpected();
+      } else {
+        if (c == '.' && ++dots_ > kMaxDotsPerLine) {
+          return base::Error::Msg("line " + std::to_string(line_) +
+                                  ": more than " + std::to_string(kMaxDotsPerLine) +
+                                  " dots outside strings; keys nest too deeply");
+        }
+        ascii();
+      }
+    }
+    return std::move(out_);
+  }
+
+ private:
+  // Copies one ASCII character, keeping count of lines and columns.
+  void ascii() {
+    const char c = text_[i_++];
+    out_.push_back(c);
     if (c == '\n') {
-      newline();
-      ++i;
-    } else if (c == '#') {
-      while (i < text.size() && text[i] != '\n') {
-        ++i;
-      }
-    } else if (c == '"' || c == '\'') {
-      const bool multi = text.substr(i, 3) == std::string(3, c);
-      const std::string_view close =
-          multi ? text.substr(i, 3) : text.substr(i, 1);
-      i += close.size();
-      while (i < text.size()) {
-        if (c == '"' && text[i] == '\\') {
-          i += 2;
-          continue;
-        }
-        if (text.substr(i, close.size()) == close) {
-          i += close.size();
-          break;
-        }
-        if (text[i] == '\n') {
-          if (!multi) {
-            break;  // an unclosed string; the parser reports it
-          }
-          newline();
-        }
-        ++i;
-      }
-    } else {
-      if (c == '.' && ++dots > kMaxDotsPerLine) {
-        return line;
-      }
-      ++i;
+      ++line_;
+      line_start_ = i_;
+      dots_ = 0;
     }
   }
-  return 0;
-}
+
+  bool atAscii() const { return static_cast<unsigned char>(text_[i_]) < 0x80; }
+
+  // The code point at i_ (not ASCII) and its length, or length 0 when the
+  // bytes are not well-formed UTF-8.
+  std::pair<char32_t, size_t> decode() const {
+    const auto b = [&](size_t k) {
+      return i_ + k < text_.size() ? static_cast<unsigned char>(text_[i_ + k]) : 0u;
+    };
+    const unsigned lead = b(0);
+    size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (len == 0 || lead > 0xF4) {
+      return {0, 0};
+    }
+    char32_t cp = lead & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) {
+      if ((b(k) & 0xC0) != 0x80) {
+        return {0, 0};
+      }
+      cp = (cp << 6) | (b(k) & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return {0, 0};
+    }
+    return {cp, len};
+  }
+
+  size_t column() const {
+    size_t col = 1;
+    for (size_t k = line_start_; k < i_; ++k) {
+      col += (static_cast<unsigned char>(text_[k]) & 0xC0) != 0x80;
+    }
+    return col;
+  }
+
+  base::Error errorHere(const std::string& what) const {
+    return base::Error::Msg("line " + std::to_string(line_) + ", column " +
+                            std::to_string(column()) + ": " + what);
+  }
+
+  base::Error unexpected() const {
+    auto [cp, len] = decode();
+    if (len == 0) {
+      return errorHere("invalid UTF-8");
+    }
+    return errorHere("unexpected character '" +
+                     std::string(text_.substr(i_, len)) +
+                     "' outside a string or comment");
+  }
+
+  // Consumes one non-ASCII character and writes it as an escape.
+  base::Result<void> escaped() {
+    auto [cp, len] = decode();
+    if (len == 0) {
+      return errorHere("invalid UTF-8");
+    }
+    char buf[16];
+    if (cp <= 0xFFFF) {
+      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(cp));
+    } else {
+      std::snprintf(buf, sizeof buf, "\\U%08X", static_cast<unsigned>(cp));
+    }
+    out_.append(buf);
+    i_ += len;
+    return {};
+  }
+
+  base::Result<void> comment() {
+    while (i_ < text_.size() && text_[i_] != '\n') {
+      if (atAscii()) {
+        ascii();
+        continue;
+      }
+      auto [cp, len] = decode();
+      if (len == 0) {
+        return errorHere("invalid UTF-8");
+      }
+      out_.push_back('?');
+      i_ += len;
+    }
+    return {};
+  }
+
+  base::Result<void> basicString(bool multi) {
+    const size_t open = multi ? 3 : 1;
+    for (size_t k = 0; k < open; ++k) {
+      ascii();
+    }
+    while (i_ < text_.size()) {
+      const char c = text_[i_];
+      if (c == '\\') {
+        ascii();
+        if (i_ < text_.size()) {
+          if (!atAscii()) {
+            return errorHere("invalid escape sequence");
+          }
+          ascii();
+        }
+      } else if (c == '"') {
+        size_t run = 0;
+        while (i_ < text_.size() && text_[i_] == '"') {
+          ascii();
+          ++run;
+        }
+        if (!multi || run >= 3) {
+          return {};
+        }
+      } else if (c == '\n' && !multi) {
+        return {};  // unterminated: the library reports it
+      } else if (atAscii()) {
+        ascii();
+      } else if (auto r = escaped(); !r) {
+        return r;
+      }
+    }
+    return {};
+  }
+
+  // Writes a literal string as a basic string with the same value.
+  base::Result<void> literalString(bool multi) {
+    const size_t open = multi ? 3 : 1;
+    i_ += open;
+    out_.append(open, '"');
+    while (i_ < text_.size()) {
+      const char c = text_[i_];
+      if (c == '\'') {
+        size_t run = 0;
+        while (i_ < text_.size() && text_[i_] == '\'' && (multi || run < 1)) {
+          ++i_;
+          ++run;
+        }
+        if (!multi) {
+          out_.push_back('"');
+          return {};
+        }
+        if (run >= 3) {
+          out_.append(run - 3, '\'');
+          out_.append(3, '"');
+          return {};
+        }
+        out_.append(run, '\'');
+      } else if (c == '\\' || c == '"') {
+        out_.push_back('\\');
+        ascii();
+      } else if (c == '\n' && !multi) {
+        return {};  // unterminated: the library reports it
+      } else if (atAscii()) {
+        ascii();
+      } else if (auto r = escaped(); !r) {
+        return r;
+      }
+    }
+    return {};
+  }
+
+  std::string_view text_;
+  std::string out_;
+  size_t i_ = 0;
+  size_t line_ = 1;
+  size_t line_start_ = 0;
+  size_t dots_ = 0;
+};
 
 base::Error errorAt(const toml::source_position& pos,
                     std::string_view message) {
@@ -137,13 +307,12 @@ base::Result<Value> convert(const toml::node& node, int depth) {
 }  // namespace
 
 base::Result<Table> ParseToml(std::string_view text) {
-  if (size_t line = lineWithTooManyDots(text); line != 0) {
-    return base::Error::Msg("line " + std::to_string(line) + ": more than " +
-                            std::to_string(kMaxDotsPerLine) +
-                            " dots outside strings; keys nest too deeply");
+  auto ascii = AsciiRewriter(text).Run();
+  if (!ascii) {
+    return ascii.error();
   }
   try {
-    toml::table root = toml::parse(text);
+    toml::table root = toml::parse(*ascii);
     auto v = convert(root, 0);
     if (!v) {
       return v.error();
