@@ -6,6 +6,7 @@
 #include <utility>    // std::pair
 #include <variant>    // std::variant, std::get_if
 
+#include "base/text.hpp"
 #include "proc/proc.hpp"
 
 namespace cli {
@@ -128,7 +129,7 @@ Result<Parsed> parse(const std::vector<OptionDef>& defs,
       if (value) {
         std::optional<bool> b = parseBool(*value);
         if (!b) {
-          return Error::Msg("invalid boolean value " + Quote(*value) +
+          return Error::Msg("invalid boolean value " + base::Quote(*value) +
                             " for -" + name + ": parse error");
         }
         on = *b;
@@ -261,7 +262,7 @@ std::string optionsTable(const std::vector<OptionDef>& defs) {
     }
     std::string right = s.usage;
     if (!s.is_switch && !s.default_value.empty()) {
-      right += " (default: " + Quote(s.default_value) + ")";
+      right += " (default: " + base::Quote(s.default_value) + ")";
     }
     rows.emplace_back(std::move(left), std::move(right));
   }
@@ -329,123 +330,12 @@ Outcome helpCommand(const App& app, const std::vector<std::string>& args) {
   return o;
 }
 
-// Decodes one UTF-8 sequence at the start of `s`: the code point and its
-// length, or nothing when the first byte does not begin a well-formed one.
-std::optional<std::pair<uint32_t, size_t>> decodeRune(std::string_view s) {
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  size_t len;
-  uint32_t r;
-  uint32_t min;
-  if (b0 < 0x80) {
-    return std::make_pair(uint32_t{b0}, size_t{1});
-  } else if ((b0 & 0xE0) == 0xC0) {
-    len = 2, r = b0 & 0x1F, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3, r = b0 & 0x0F, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4, r = b0 & 0x07, min = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (s.size() < len) {
-    return std::nullopt;
-  }
-  for (size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[k]);
-    if ((b & 0xC0) != 0x80) {
-      return std::nullopt;
-    }
-    r = (r << 6) | (b & 0x3F);
-  }
-  if (r < min || r > 0x10FFFF || (r >= 0xD800 && r <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return std::make_pair(r, len);
-}
-
-// Code points beyond ASCII that are written as escapes: the C1 controls and
-// the invisible spaces, separators and format characters a reader would not
-// see.
-bool printableBeyondAscii(uint32_t r) {
-  if (r <= 0xA0 || r == 0xAD) {
-    return false;
-  }
-  if ((r >= 0x200B && r <= 0x200F) || (r >= 0x2028 && r <= 0x202E) ||
-      (r >= 0x2060 && r <= 0x206F) || r == 0xFEFF || r == 0xFFFE ||
-      r == 0xFFFF) {
-    return false;
-  }
-  return !(r >= 0xE000 && r <= 0xF8FF);  // private use
-}
-
 }  // namespace
 
 const std::string& Values::Text(std::string_view name) const {
   static const std::string kEmpty;
   auto it = text_.find(name);
   return it == text_.end() ? kEmpty : it->second;
-}
-
-std::string Quote(std::string_view s) {
-  std::string out = "\"";
-  char buf[16];
-  while (!s.empty()) {
-    auto rune = decodeRune(s);
-    if (!rune) {
-      std::snprintf(buf, sizeof buf, "\\x%02x",
-                    static_cast<unsigned char>(s[0]));
-      out += buf;
-      s.remove_prefix(1);
-      continue;
-    }
-    auto [r, len] = *rune;
-    switch (r) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\a':
-        out += "\\a";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\v':
-        out += "\\v";
-        break;
-      default:
-        if (r >= 0x20 && r < 0x7F) {
-          out += static_cast<char>(r);
-        } else if (r < 0x80) {
-          std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(r));
-          out += buf;
-        } else if (printableBeyondAscii(r)) {
-          out += s.substr(0, len);
-        } else if (r < 0x10000) {
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(r));
-          out += buf;
-        } else {
-          std::snprintf(buf, sizeof buf, "\\U%08x", static_cast<unsigned>(r));
-          out += buf;
-        }
-    }
-    s.remove_prefix(len);
-  }
-  return out + "\"";
 }
 
 std::string AppHelp(const App& app) {

@@ -91,8 +91,4 @@ std::string HelpCommandHelp(const App& app);
 // "<name> version <version>\n".
 std::string VersionLine(const App& app);
 
-// `s` in double quotes, with '"' and '\' escaped and non-printable
-// characters written as escape sequences; printable non-ASCII stays as it is.
-std::string Quote(std::string_view s);
-
 }  // namespace cli

@@ -369,30 +369,5 @@ TEST(RunApp, ActionErrorComesBackUnchanged) {
             "源目录不存在: stat x: No such file or directory");
 }
 
-TEST(Quote, EscapesWhatCannotBeSeen) {
-  struct Row {
-    const char* name;
-    std::string in;
-    std::string want;
-  };
-  const std::vector<Row> rows = {
-      {"plain", "./configs/config.yaml", "\"./configs/config.yaml\""},
-      {"empty", "", "\"\""},
-      {"quote and backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
-      {"named controls", "\a\b\f\n\r\t\v", "\"\\a\\b\\f\\n\\r\\t\\v\""},
-      {"other control", std::string("x\x01y"), "\"x\\x01y\""},
-      {"delete", "\x7f", "\"\\x7f\""},
-      {"lone byte", "x\xffy", "\"x\\xffy\""},
-      {"cut sequence", "\xe4\xb8", "\"\\xe4\\xb8\""},
-      {"printable beyond ASCII", "配置文件", "\"配置文件\""},
-      {"no-break space", "\xc2\xa0", "\"\\u00a0\""},
-      {"line separator", "\xe2\x80\xa8", "\"\\u2028\""},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(Quote(r.in), r.want);
-  }
-}
-
 }  // namespace
 }  // namespace cli

@@ -24,6 +24,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/text.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -77,24 +78,6 @@ int hexDigit(char c) {
     return c - 'A' + 10;
   }
   return -1;
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 std::string describe(const Token& t) {
@@ -383,7 +366,7 @@ class Lexer {
           return errorAt(line_, col,
                          "escape is not a valid Unicode code point");
         } else {
-          appendUtf8(out, cp);
+          base::AppendUtf8(out, cp);
         }
         return {};
       }

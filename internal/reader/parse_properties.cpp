@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "proc/proc.hpp"
+#include "base/text.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -49,24 +50,6 @@ void lowerAscii(std::string& s) {
 
 bool isWhite(char c) {
   return c == ' ' || c == '\t' || c == '\f';
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 struct Entry {
@@ -214,7 +197,7 @@ class PropertiesParser {
           if (code >= 0xD800 && code <= 0xDFFF) {
             code = 0xFFFD;  // a lone surrogate has no UTF-8 form
           }
-          appendUtf8(out, code);
+          base::AppendUtf8(out, code);
           break;
         }
         default:

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/text.hpp"
 #include "fs/fs.hpp"
 #include "proc/proc.hpp"
 #include "reader/parsers.hpp"
@@ -80,123 +81,7 @@ std::string expandEnv(std::string_view s) {
   return out;
 }
 
-// --- Quoting as messages show names: "...", with escapes ---
-
-// Decodes one UTF-8 sequence at the start of `s`; {-1, 1} for a byte that does
-// not begin a well-formed sequence (overlong forms and surrogates included).
-std::pair<int32_t, size_t> decodeRune(std::string_view s) {
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  if (b0 < 0x80) {
-    return {b0, 1};
-  }
-  size_t len;
-  int32_t r;
-  int32_t min;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2, r = b0 & 0x1F, min = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3, r = b0 & 0x0F, min = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4, r = b0 & 0x07, min = 0x10000;
-  } else {
-    return {-1, 1};
-  }
-  if (s.size() < len) {
-    return {-1, 1};
-  }
-  for (size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[k]);
-    if ((b & 0xC0) != 0x80) {
-      return {-1, 1};
-    }
-    r = (r << 6) | (b & 0x3F);
-  }
-  if (r < min || r > 0x10FFFF || (r >= 0xD800 && r <= 0xDFFF)) {
-    return {-1, 1};
-  }
-  return {r, len};
-}
-
-// Whether a non-ASCII code point is shown as it stands. Controls, separators
-// other than the ASCII blank, format characters, private use and
-// non-characters are escaped; unassigned code points are taken as printable.
-bool printableRune(int32_t r) {
-  if (r <= 0xA0 || r == 0xAD || r == 0x1680 || (r >= 0x2000 && r <= 0x200F) ||
-      (r >= 0x2028 && r <= 0x202F) || (r >= 0x205F && r <= 0x206F) ||
-      r == 0x3000 || r == 0xFEFF || (r >= 0xFFF9 && r <= 0xFFFB) ||
-      (r >= 0x600 && r <= 0x605) || r == 0x61C || r == 0x6DD || r == 0x70F ||
-      r == 0x180E || r == 0x110BD || (r >= 0xE0000 && r <= 0xE007F) ||
-      (r >= 0xE000 && r <= 0xF8FF) || r >= 0xF0000 ||
-      (r >= 0xFDD0 && r <= 0xFDEF) || (r & 0xFFFE) == 0xFFFE) {
-    return false;
-  }
-  return true;
-}
-
-void appendHex(std::string& out, uint32_t v, int digits) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-    out.push_back(kHex[(v >> shift) & 0xF]);
-  }
-}
-
-// `s` in double quotes: `"` and `\` escaped, non-printable characters as
-// escape sequences, printable non-ASCII unchanged.
-std::string quote(std::string_view s) {
-  std::string out = "\"";
-  while (!s.empty()) {
-    auto [r, width] = decodeRune(s);
-    if (r < 0) {
-      out += "\\x";
-      appendHex(out, static_cast<unsigned char>(s[0]), 2);
-    } else if (r == '"' || r == '\\') {
-      out.push_back('\\');
-      out.push_back(static_cast<char>(r));
-    } else if (r >= 0x20 && r < 0x7F) {
-      out.push_back(static_cast<char>(r));
-    } else if (r >= 0x80 && printableRune(r)) {
-      out.append(s.substr(0, width));
-    } else {
-      switch (r) {
-        case '\a':
-          out += "\\a";
-          break;
-        case '\b':
-          out += "\\b";
-          break;
-        case '\f':
-          out += "\\f";
-          break;
-        case '\n':
-          out += "\\n";
-          break;
-        case '\r':
-          out += "\\r";
-          break;
-        case '\t':
-          out += "\\t";
-          break;
-        case '\v':
-          out += "\\v";
-          break;
-        default:
-          if (r < 0x20 || r == 0x7F) {
-            out += "\\x";
-            appendHex(out, static_cast<uint32_t>(r), 2);
-          } else if (r < 0x10000) {
-            out += "\\u";
-            appendHex(out, static_cast<uint32_t>(r), 4);
-          } else {
-            out += "\\U";
-            appendHex(out, static_cast<uint32_t>(r), 8);
-          }
-      }
-    }
-    s.remove_prefix(width);
-  }
-  out.push_back('"');
-  return out;
-}
+// --- Text for messages ---
 
 // `s` fit for a log line: each byte that does not begin a well-formed UTF-8
 // sequence becomes U+FFFD and each control character but tab and line feed
@@ -204,12 +89,12 @@ std::string quote(std::string_view s) {
 std::string printable(std::string_view s) {
   std::string out;
   while (!s.empty()) {
-    auto [r, width] = decodeRune(s);
+    auto [r, width] = base::DecodeRune(s);
     if (r < 0) {
       out += "\xEF\xBF\xBD";
     } else if ((r < 0x20 && r != '\t' && r != '\n') || r == 0x7F) {
       out += "\\x";
-      appendHex(out, static_cast<uint32_t>(r), 2);
+      base::AppendHex(out, static_cast<uint32_t>(r), 2);
     } else {
       out.append(s.substr(0, width));
     }
@@ -447,8 +332,8 @@ base::Result<std::string> Reader::Locate() const {
     dirs += search_dirs_[i];
   }
   dirs += ']';
-  return base::Error::Msg("Config File " + quote(base_name_) +
-                          " Not Found in " + quote(dirs));
+  return base::Error::Msg("Config File " + base::Quote(base_name_) +
+                          " Not Found in " + base::Quote(dirs));
 }
 
 base::Result<void> Reader::ReadFile() {
@@ -468,7 +353,7 @@ base::Result<void> Reader::ReadFile() {
   }
   if (std::find(kExtensions.begin(), kExtensions.end(), format) ==
       kExtensions.end()) {
-    return base::Error::Msg("Unsupported Config Type " + quote(format));
+    return base::Error::Msg("Unsupported Config Type " + base::Quote(format));
   }
   auto text = fs::ReadFile(*path);
   if (!text) {
