@@ -9,21 +9,8 @@
 namespace reader {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* input;
-  const char* want;  // TreeText of the key tree, or "error: <message>"
-};
-
-void runCases(const Case* begin, const Case* end) {
-  for (const Case* c = begin; c != end; ++c) {
-    SCOPED_TRACE(c->name);
-    EXPECT_EQ(Outcome(ParseDotenv(c->input)), c->want);
-  }
-}
-
 TEST(ParseDotenvTest, Lines) {
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"key paths stay flat", "I18N.SRC=/s\nI18N.DST = /d\n",
        R"({"I18N.DST":"/d","I18N.SRC":"/s"})"},
       {"export and the colon form", "export A=1\nexport\tB: 2\nexport=3\n",
@@ -43,7 +30,7 @@ TEST(ParseDotenvTest, Lines) {
       {"bare values keep backslashes", R"(A=a\nb\\c)", R"({"A":"a\\nb\\\\c"})"},
       {"the last value of a key wins", "A=1\nA=2\n", R"({"A":"2"})"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseDotenv, std::begin(cases), std::end(cases));
 }
 
 TEST(ParseDotenvTest, Expansion) {
@@ -51,7 +38,7 @@ TEST(ParseDotenvTest, Expansion) {
   setenv("TAVRIN_TEST_BOTH", "env-wins", 1);
   unsetenv("TAVRIN_TEST_UNSET");
   unsetenv("LATER");
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"the environment, braced or not",
        "A=$TAVRIN_TEST_ENV/${TAVRIN_TEST_ENV}x\n", R"({"A":"env/envx"})"},
       {"the environment before an earlier key",
@@ -67,7 +54,7 @@ TEST(ParseDotenvTest, Expansion) {
       {"\\$ keeps the dollar sign", "B=b\nA=\\$B\nC=\"\\$B \\\\$B\"\n",
        R"({"A":"$B","B":"b","C":"$B \\b"})"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseDotenv, std::begin(cases), std::end(cases));
   unsetenv("TAVRIN_TEST_ENV");
   unsetenv("TAVRIN_TEST_BOTH");
 }

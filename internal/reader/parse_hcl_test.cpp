@@ -8,21 +8,8 @@
 namespace reader {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* input;
-  const char* want;  // TreeText of the key tree, or "error: <message>"
-};
-
-void runCases(const Case* begin, const Case* end) {
-  for (const Case* c = begin; c != end; ++c) {
-    SCOPED_TRACE(c->name);
-    EXPECT_EQ(Outcome(ParseHcl(c->input)), c->want);
-  }
-}
-
 TEST(ParseHclTest, Structure) {
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"a dotted identifier is one key", "i18n.src = \"s\"\ni18n-dst = \"d\"\n",
        R"({"i18n-dst":"d","i18n.src":"s"})"},
       {"a block is a list of one table", "i18n {\n  src = \"s\"\n}\n",
@@ -43,11 +30,11 @@ TEST(ParseHclTest, Structure) {
        "l = [1, \"a\", {k = false},\n]\n", R"({"l":[1,"a",{"k":false}]})"},
       {"empty file, comments only", "# a\n// b\n/* c\n d */\n", "{}"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }
 
 TEST(ParseHclTest, Values) {
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"integers: decimal, hex, octal, signed",
        "a = 42\nb = 0x1F\nc = 017\nd = -7\ne = 9223372036854775807\nf = "
        "-9223372036854775808\n",
@@ -66,11 +53,11 @@ TEST(ParseHclTest, Values) {
        R"({"h":"one\n\n  two\n"})"},
       {"empty heredoc", "h = <<EOF\nEOF\n", R"({"h":""})"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }
 
 TEST(ParseHclTest, Errors) {
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"no value", "a =\n",
        "error: line 2, column 1: expected a value (string, number, "
        "bool, list or object), found the end of the file"},
@@ -119,7 +106,7 @@ TEST(ParseHclTest, Errors) {
        "error: line 2, column 1: unexpected '@'"},
       {"control byte", "\x01", "error: line 1, column 1: unexpected byte 0x01"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }
 
 TEST(ParseHclTest, NestingIsLimited) {

@@ -8,21 +8,8 @@
 namespace reader {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* input;
-  const char* want;  // TreeText of the key tree, or "error: <message>"
-};
-
-void runCases(const Case* begin, const Case* end) {
-  for (const Case* c = begin; c != end; ++c) {
-    SCOPED_TRACE(c->name);
-    EXPECT_EQ(Outcome(ParseIni(c->input)), c->want);
-  }
-}
-
 TEST(ParseIniTest, SectionsAndValues) {
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"keys before any section are DEFAULT's (lower-cased as a table name)",
        "a = 1\n[s]\nb = 2\n", R"({"default":{"a":"1"},"s":{"b":"2"}})"},
       {"no DEFAULT table when nothing is in it", "[s]\nb=2\n",
@@ -44,11 +31,11 @@ TEST(ParseIniTest, SectionsAndValues) {
       {"CRLF lines and a byte-order mark", "\xEF\xBB\xBF[s]\r\na = 1\r\n",
        R"({"s":{"a":"1"}})"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseIni, std::begin(cases), std::end(cases));
 }
 
 TEST(ParseIniTest, Interpolation) {
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"same section first", "x = D\n[a]\nx = A\n[a.b]\nx = B\ny = %(x)s\n",
        R"({"a":{"b":{"x":"B","y":"B"},"x":"A"},"default":{"x":"D"}})"},
       {"then the nearest enclosing section",
@@ -75,7 +62,7 @@ TEST(ParseIniTest, Interpolation) {
       {"malformed references stay", "[s]\na = 100% %(b %()s\n",
        R"({"s":{"a":"100% %(b %()s"}})"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseIni, std::begin(cases), std::end(cases));
 }
 
 TEST(ParseIniTest, InterpolationStopsAfter99Rounds) {
@@ -94,7 +81,7 @@ TEST(ParseIniTest, InterpolationThatDoublesEveryRoundFails) {
 }
 
 TEST(ParseIniTest, Errors) {
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"unclosed header", "a=1\n[s\n",
        "error: line 2: expected ']' to close the section name"},
       {"text after a header", "[s] x\n",
@@ -110,7 +97,7 @@ TEST(ParseIniTest, Errors) {
        "error: line 3: expected '=' or ':' after key \"flag\""},
       {"no key", " = v\n", "error: line 1: expected a key before '='"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseIni, std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -9,21 +9,8 @@
 namespace reader {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* input;
-  const char* want;  // TreeText of the key tree, or "error: <message>"
-};
-
-void runCases(const Case* begin, const Case* end) {
-  for (const Case* c = begin; c != end; ++c) {
-    SCOPED_TRACE(c->name);
-    EXPECT_EQ(Outcome(ParseProperties(c->input)), c->want);
-  }
-}
-
 TEST(ParsePropertiesTest, Syntax) {
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"three separators", "a=1\nb : 2\nc    3\n",
        R"({"a":"1","b":"2","c":"3"})"},
       {"only the first separator counts", "a = b = c\n", R"({"a":"b = c"})"},
@@ -50,14 +37,14 @@ TEST(ParsePropertiesTest, Syntax) {
        "a=1\rb=2\r\nc=3",
        R"({"a":"1","b":"2","c":"3"})"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseProperties, std::begin(cases), std::end(cases));
 }
 
 TEST(ParsePropertiesTest, Substitution) {
   setenv("TAVRIN_TEST_PROP", "from-env", 1);
   setenv("shadowed", "from-env", 1);
   unsetenv("TAVRIN_TEST_UNSET");
-  const Case cases[] = {
+  const ParseCase cases[] = {
       {"from a key, later in the file too", "a = ${b}/x\nb = B\n",
        R"({"a":"B/x","b":"B"})"},
       {"substituted values are substituted again", "a=${b}\nb=${c}!\nc=C\n",
@@ -75,7 +62,7 @@ TEST(ParsePropertiesTest, Substitution) {
       {"only in values", "${b} = 1\nb = 2\n", R"({"${b}":"1","b":"2"})"},
       {"a lone '$' or '{' stays", "a = $x {y} $\n", R"({"a":"$x {y} $"})"},
   };
-  runCases(std::begin(cases), std::end(cases));
+  RunParseCases(ParseProperties, std::begin(cases), std::end(cases));
   unsetenv("TAVRIN_TEST_PROP");
   unsetenv("shadowed");
 }

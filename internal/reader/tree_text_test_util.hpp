@@ -4,6 +4,8 @@
 // {"key":value,...} with keys in order, strings in double quotes with `"`,
 // `\` and control bytes escaped, lists in brackets.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 
@@ -78,6 +80,22 @@ std::string Outcome(const R& result) {
     return "error: " + result.error().Text();
   }
   return TreeText(*result);
+}
+
+// One row of a parser's case table.
+struct ParseCase {
+  const char* name;
+  const char* input;
+  const char* want;  // TreeText of the key tree, or "error: <message>"
+};
+
+// Checks every row of [begin, end) against `parse`.
+template <typename Parser>
+void RunParseCases(Parser parse, const ParseCase* begin, const ParseCase* end) {
+  for (const ParseCase* c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->name);
+    EXPECT_EQ(Outcome(parse(c->input)), c->want);
+  }
 }
 
 }  // namespace reader
