@@ -4,5 +4,6 @@
 # tool's own exit status, passed through unchanged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh -DTAVRIN_TESTS=OFF
+# Build output goes to standard error, so that standard output is the tool's own.
+scripts/build.sh -DTAVRIN_TESTS=OFF >&2
 exec build/tavrin "$@"
