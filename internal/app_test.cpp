@@ -12,41 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "fs/temp_dir_test_util.hpp"
+
 namespace {
 
 namespace stdfs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (stdfs::temp_directory_path() / "tavrin-app-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    for (auto it = stdfs::recursive_directory_iterator(path_, ec);
-         it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
-      if (it->is_directory(ec) && !it->is_symlink(ec)) {
-        stdfs::permissions(it->path(), stdfs::perms::owner_all, stdfs::perm_options::add, ec);
-      }
-    }
-    stdfs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
-
-  // `text` with every "{t}" replaced by the directory's path.
-  std::string Expand(std::string text) const {
-    for (size_t at = text.find("{t}"); at != std::string::npos; at = text.find("{t}", at)) {
-      text.replace(at, 3, path_);
-      at += path_.size();
-    }
-    return text;
-  }
-
- private:
-  std::string path_;
-};
+using fs::TempDir;
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
