@@ -307,15 +307,16 @@ TEST(ReaderTest, ReadFileChecksTheFormatAfterLocating) {
        "pair: expected "
        "value, saw '\\n'"},
       {"bytes of the input in a message are made valid UTF-8",
-       "yaml",
-       {{"config.yaml", std::string("\x00\xff\xfe\x01{[", 6)}},
-       "While parsing config: line 1, column 3: unknown escape character: "
-       "\xEF\xBF\xBD"},
+       "json",
+       {{"config.json", "{\"a\": \"\xff\"}"}},
+       "While parsing config: line 1, column 8: syntax error while parsing "
+       "value - invalid string: ill-formed UTF-8 byte; last read: "
+       "'\"\xEF\xBF\xBD'"},
       {"control characters in a message are escaped",
        "yaml",
-       {{"config.yaml", std::string("a: b\0\x01", 6)}},
-       "While parsing config: line 1, column 7: unknown escape character: "
-       "\\x01"},
+       {{"config.yaml", "\"\\x01\": 1\n\"\\x01\": 2\n"}},
+       "While parsing config: line 2, column 1: mapping key \"\\x01\" "
+       "already defined"},
       {"an empty json file",
        "json",
        {{"config.json", ""}},

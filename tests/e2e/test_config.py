@@ -199,14 +199,19 @@ def test_decoding_failures(run, configs, yaml, message):
             "line 1, column 1: syntax error while parsing value - unexpected end of input; "
             "expected '[', '{', or a literal",
         ),
-        ("config.yaml", b"\x00\xff\xfe\x01{[", "line 1, column 3: unknown escape character: \ufffd"),
-        ("config.yaml", b"i18n:\n  src: [a\n", "line 3, column 1: end of sequence flow not found"),
+        ("config.yaml", b"\x00\xff\xfe\x01{[", "line 1, column 1: control characters are not allowed"),
+        ("config.yaml", b"i18n:\n  src: [a\n",
+         "line 3, column 1: did not find expected ',' or ']' while parsing a flow sequence that "
+         "starts at line 2, column 8"),
+        ("config.yaml", b'i18n:\n  src: "./in\n  dst: ./out\n',
+         "line 2, column 8: found unexpected end of stream while scanning a quoted scalar"),
         ("config.yaml", b"- a\n", "line 1, column 1: the top level of the document is a list, "
          "not a mapping"),
         ("config.toml", b"[i18n\nsrc = 1\n", "line 1, column 6: Error while parsing table header: "
          "expected ']', saw '\\n'"),
     ],
-    ids=["empty json", "binary yaml", "malformed yaml", "yaml list", "malformed toml"],
+    ids=["empty json", "binary yaml", "malformed yaml", "unclosed quote in yaml", "yaml list",
+         "malformed toml"],
 )
 def test_parse_failures(run, configs, name, content, message):
     write(configs / name, content)
