@@ -26,9 +26,12 @@ namespace {
 constexpr int kMaxDepth = 1000;
 
 // What the tree may cost, in bytes by estimate: every value counts for the
-// room it takes in its list or table, text for its length. A 16 MiB
-// configuration stays well below 512 MiB of memory.
+// room it takes in its list or table, a key for its place in the table, text
+// for its length. Measured, a tree at the limit takes under 300 MiB (a list
+// grows by doubling); a mapping of short keys and values fits about 800,000
+// entries.
 constexpr size_t kValueCost = 160;
+constexpr size_t kKeyCost = 64;
 constexpr size_t kMaxTreeCost = size_t{192} << 20;
 
 constexpr std::string_view kTagPrefix = "tag:yaml.org,2002:";
@@ -864,7 +867,9 @@ class Builder {
         return v.error();
       }
       node.value = std::move(*v);
-      node.cost = kValueCost + node.scalar.size();
+      const bool is_key =
+          !frames_.empty() && frames_.back().is_map && !frames_.back().have_key;
+      node.cost = (is_key ? kKeyCost : kValueCost) + node.scalar.size();
       if (auto ok = charge(node.cost, node.mark, false); !ok) {
         return ok.error();
       }
@@ -1113,7 +1118,6 @@ class Builder {
     if (f.key_is_merge) {
       f.merges.push_back(std::move(node));
     } else {
-      f.cost += f.key.size();
       f.members.emplace(std::move(f.key), std::move(node.value));
     }
     return {};
