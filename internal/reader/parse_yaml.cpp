@@ -307,12 +307,17 @@ class Source {
     return mark;
   }
 
-  // The byte offset of the character the library's index counts; the
-  // marks asked for mostly move forward, so this walks on from the last.
+  // The byte offset of the character the library's index counts; walks
+  // from the last one asked for, so that marks asked for in order cost one
+  // pass over the text.
   size_t Byte(size_t index) {
-    if (index < chars_) {
-      chars_ = 0;
-      byte_ = base_;
+    while (chars_ > index && byte_ > base_) {
+      --byte_;
+      while (byte_ > base_ &&
+             (static_cast<unsigned char>(text_[byte_]) & 0xC0) == 0x80) {
+        --byte_;
+      }
+      --chars_;
     }
     while (chars_ < index && byte_ < text_.size()) {
       byte_ += utf8Width(static_cast<unsigned char>(text_[byte_]));
