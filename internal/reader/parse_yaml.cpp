@@ -3,14 +3,20 @@
 // bounds what a document may cost: nesting depth, and the size of the tree
 // that aliases may copy parts of.
 //
-// A few texts the library gets wrong are checked here; see Builder.
+// The library reads YAML 1.1. Where it lets through or misreads a text that
+// YAML 1.2 refuses or reads otherwise, and that matters for a configuration,
+// this file checks the text itself: a comment glued to a scalar, a quoted
+// scalar or flow collection that goes on at too small an indentation, an
+// anchor name it would cut short, `?x` in a flow collection, directives
+// inside an open document (Builder's checks); and it reads a pair of
+// surrogate escapes as one character (rewriteSurrogatePairs). What it still
+// does otherwise is listed in yaml_suite_test.cpp.
 
 #include <yaml.h>
 
 #include <algorithm>
 #include <charconv>  // std::from_chars
 #include <cstdio>    // std::snprintf
-#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -242,10 +248,6 @@ size_t utf8Width(unsigned char lead) {
   return lead < 0xF0 ? 3 : 4;
 }
 
-bool isHexDigit(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // The value of the four hex digits of a `\uXXXX` escape at `at`, if there
 // is one.
 std::optional<unsigned> escapeU4(std::string_view s, size_t at) {
@@ -254,7 +256,7 @@ std::optional<unsigned> escapeU4(std::string_view s, size_t at) {
   }
   unsigned v = 0;
   for (size_t i = at + 2; i < at + 6; ++i) {
-    if (!isHexDigit(s[i])) {
+    if (!isHex(s[i])) {
       return std::nullopt;
     }
     v = v * 16 + static_cast<unsigned>(
