@@ -14,4 +14,4 @@ build_dir=${TAVRIN_BUILD_DIR:-build}
 # Debian's interpreter, where python3-pytest lives (another python3 may come
 # first on PATH).
 TAVRIN_BIN="$PWD/$build_dir/tavrin" KEYTREE_BIN="$PWD/$build_dir/tools/keytree/keytree" \
-  /usr/bin/python3 -m pytest -q tests/e2e
+  /usr/bin/python3 -m pytest -q tests/e2e tests/diff
