@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh python3 python3-pytest
+# The differential tests (tests/diff) read each format with an independent
+# implementation: PyYAML, pyhcl, python-dotenv and the JDK's Properties.
+scripts/deps.sh python3 python3-pytest python3-yaml python3-pyhcl python3-dotenv \
+  openjdk-17-jdk-headless
 scripts/build.sh -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON
 
 build_dir=${TAVRIN_BUILD_DIR:-build}
