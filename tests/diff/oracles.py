@@ -19,7 +19,8 @@ import tomllib
 
 import dotenv.main
 import dotenv.parser
-import hcl
+import hcl.api
+import hcl.parser
 import yaml
 
 import differences
@@ -263,9 +264,17 @@ def yaml_tree(data):
 # --- HCL --------------------------------------------------------------------
 
 
+HCL_PARSER = None  # building pyhcl's parser tables is its slow part: once
+
+
 def hcl_tree(data):
+    global HCL_PARSER
+    if HCL_PARSER is None:
+        HCL_PARSER = hcl.parser.HclParser()
     try:
-        tree = hcl.loads(decode(data))
+        text = decode(data)
+        # As hcl.loads does it: text that opens with '{' is JSON.
+        tree = HCL_PARSER.parse(text) if hcl.api.isHcl(text) else json.loads(text)
     except (ValueError, UnicodeDecodeError, RecursionError) as e:
         return Failed(str(e))
     if not isinstance(tree, dict):
@@ -309,16 +318,22 @@ def ini_tree(data):
 # --- properties ---------------------------------------------------------------
 
 
-def properties_trees(paths):
-    """The platform's Properties over many files at once (one start of the
-    JVM), each reading in keytree's shape, or Failed."""
-    if not paths:
-        return []
-    r = subprocess.run(
-        ["java", str(HERE / "PropertiesTree.java"), *map(str, paths)],
-        capture_output=True, check=True, timeout=300)
+def start_properties(paths):
+    """Starts the platform's Properties over many files at once (one start of
+    the JVM, which takes a while: it runs beside keytree); properties_trees
+    collects the answers."""
+    return subprocess.Popen(["java", str(HERE / "PropertiesTree.java"), *map(str, paths)],
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE), len(paths)
+
+
+def properties_trees(started):
+    """Each file's reading in keytree's shape, or Failed."""
+    proc, count = started
+    stdout, stderr = proc.communicate(timeout=300)
+    if proc.returncode != 0:
+        raise AssertionError(f"PropertiesTree.java: status {proc.returncode}: {stderr!r}")
     out = []
-    for line in r.stdout.decode("ascii").splitlines():
+    for line in stdout.decode("ascii").splitlines():
         got = json.loads(line)
         if isinstance(got, dict):
             out.append(Failed(got["error"]))
@@ -327,7 +342,7 @@ def properties_trees(paths):
             out.append(normalise(differences.properties_nest(dict(got), ENV)))
         except differences.DialectError as e:
             out.append(Failed(str(e)))
-    assert len(out) == len(paths)
+    assert len(out) == count
     return out
 
 

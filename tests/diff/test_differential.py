@@ -19,10 +19,11 @@ def answers(tmp_path_factory):
     for name, fmt, data in CASES:
         paths[name] = d / f"{name}.{fmt}"
         paths[name].write_bytes(data)
+    props = [name for name, fmt, _ in CASES if fmt == "properties"]
+    java = oracles.start_properties([paths[n] for n in props])
     got = run_keytree_all([(fmt, paths[name]) for name, fmt, _ in CASES])
     tavrin = {name: g for (name, _, _), g in zip(CASES, got)}
-    props = [name for name, fmt, _ in CASES if fmt == "properties"]
-    oracle = dict(zip(props, oracles.properties_trees([paths[n] for n in props])))
+    oracle = dict(zip(props, oracles.properties_trees(java)))
     for name, fmt, data in CASES:
         if fmt != "properties":
             oracle[name] = oracles.ORACLES[fmt](data)
@@ -50,3 +51,13 @@ def test_same_tree(name, fmt, answers):
             assert got == expected, reason
         return
     assert got == want
+
+
+@pytest.mark.parametrize("fmt", sorted({f for _, f, _ in CASES}))
+def test_corpus_has_substance(fmt, answers):
+    """Most generated files must be read by both sides, or the comparison
+    would only be of refusals."""
+    _, oracle = answers
+    generated = [n for n, f, _ in CASES if f == fmt and "-gen" in n]
+    read = [n for n in generated if not isinstance(oracle[n], Failed)]
+    assert len(read) >= 0.85 * len(generated), f"only {len(read)} of {len(generated)} read"
