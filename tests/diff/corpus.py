@@ -14,6 +14,7 @@ GENERATED_PER_FORMAT = 40
 
 HAND = {
     "json": {
+        "cr-line-ends": '{"a":\r1}\r',
         "lone-surrogate": '{"a": "\\ud800"}',
         "huge-exponent": '{"a": 1e400, "b": -1e400, "c": 1e-400}',
         "nul-escape": '{"a": "x\\u0000y"}',
@@ -106,6 +107,7 @@ HAND = {
         "inline-trailing-comma": "a = {b = 1,}\n",
         "control-char": 'a = "x\x7fy"\n',
         "tab-in-string": 'a = "x\ty"\n',
+        "cr-line-ends": "a = 1\rb = 2\r",
         "ml-backslash": 'a = """\\\n   x \\\n  y"""\n',
 
         "config": '[i18n]\nsrc = "./sample/i18n"\ndst = "./build/i18n"\n',
@@ -144,6 +146,7 @@ HAND = {
         "exponents": 'a = 1e+5\nb = -1.5e-3\nc = 1E2\n',
         "bad-exponent": 'a = 0.5e\n',
         "nested-comment": '/* a /* b */ c = 1\n',
+        "cr-line-ends": "a = 1\rb = 2\r",
 
         "config": 'i18n {\n  src = "./sample/i18n"\n  dst = "./build/i18n"\n}\n',
         "dotted": 'I18N.Src = "/s"\ni18n.dst = "/d"\n',
@@ -178,6 +181,9 @@ HAND = {
         "double-separator": "[s]\na = b = c\nd: e: f\n",
         "lower-default": "[default]\na = 1\n",
         "empty-part": "[a..b]\nc = 1\n",
+        "circular-refs": "[s]\na = %(b)s\nb = %(a)s\n",
+        "hash-in-quotes": "[s]\na = \"a #b\"\nb = 'c ;d'\n",
+        "cr-line-ends": "[s]\ra = 1\rb = 2\r",
 
         "config": "[i18n]\nsrc = ./sample/i18n\ndst = ./build/i18n\n",
         "defaults": "root = /srv\n[i18n]\nsrc = %(root)s/in\ndst: %(root)s/out\n",
@@ -240,6 +246,8 @@ HAND = {
         "export-only": "export\n",
         "no-value": "A\n",
         "env-shadow": "DIFF_HOME=x\nB=${DIFF_HOME}\n",
+        "empty-then-comment": "A= # c\n",
+        "cr-line-ends": "A=1\rB=2\r",
 
         "config": "I18N.SRC=./sample/i18n\nI18N.DST=./build/i18n\n",
         "quotes": "A='single $X'\nB=\"double \\\"q\\\" \\n\"\nC=plain value\n",
@@ -396,6 +404,9 @@ def gen_ini(rng):
     lines = []
     names = ["i18n", "DEFAULT", "server", "a.b", "A.c", "db.replica.one", "paths"]
     known = {}
+    # References only go from the keys of one half to those of the other, so
+    # none runs in a circle (a known fault: see differences.PENDING).
+    targets = set(rng.sample(KEYS, len(KEYS) // 2))
     for _ in range(rng.randint(1, 4)):
         section = rng.choice(names)
         if lines or rng.random() < 0.7:
@@ -405,8 +416,8 @@ def gen_ini(rng):
         for _ in range(rng.randint(0, 4)):
             key = rng.choice(KEYS)
             value = ini_text(rng, rng.choice([w for w in WORDS if not w.startswith("#")]))
-            refs = [k for k in known.get(section, []) + known.get("DEFAULT", []) if k != key]
-            if refs and rng.random() < 0.3:
+            refs = [k for k in known.get(section, []) + known.get("DEFAULT", []) if k in targets]
+            if refs and key not in targets and rng.random() < 0.3:
                 value = f"%({rng.choice(refs)})s/{value}"
             sep = rng.choice(["=", " = ", ": ", ":"])
             comment = rng.choice(["", "", " ; note", " # note"])
@@ -471,7 +482,7 @@ def gen_dotenv(rng):
         else:
             value = '"' + word.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
         export = "export " if rng.random() < 0.15 else ""
-        comment = rng.choice(["", "", " # note"])
+        comment = rng.choice(["", "", " # note"]) if value else ""
         lines.append(f"{export}{key}={value}{comment}")
         if "." not in key and key.isupper():
             keys.append(key)

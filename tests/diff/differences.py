@@ -216,6 +216,8 @@ ACCEPTED = {
     "ini-indented-key": ("no continuation lines: an indented key line is a key",
                          {"s": {"a": "1", "b": "2"}}),
     "ini-empty-part": ("a section name with an empty part between dots is an error", ERROR),
+    "ini-hash-in-quotes": ("a value wholly in quotes is text, comment signs included; configparser "
+                           "knows no quotes and cuts it at the sign", {"s": {"a": "a #b", "b": "c ;d"}}),
     # properties
     "properties-bom": ("a leading UTF-8 byte-order mark is skipped; Properties keeps it in the "
                        "first key", {"a": "1"}),
@@ -233,6 +235,8 @@ ACCEPTED = {
                          "written", {"a": "1", "b": "${a}"}),
     "dotenv-unicode-key": ("keys are ASCII letters, digits, '_' and '.'", ERROR),
     "dotenv-dollar-escape": ("\\$ stands for a '$' that starts no reference", {"a": "$B"}),
+    "dotenv-empty-then-comment": ("a comment after an empty value is a comment; python-dotenv takes "
+                                  "it for the value", {"a": ""}),
 }
 
 PENDING = {
@@ -265,9 +269,19 @@ PENDING = {
     "ini-percent-escape": (
         "INI (found by this comparison): %% is kept as two signs, so no value can hold a literal "
         "'%(name)s'; configparser reads %% as one '%'"),
+    "ini-circular-refs": (
+        "INI (found by this comparison): circular %(name)s references are not refused; the values "
+        "come out holding references (after up to 99 rounds of growth)"),
+    "ini-cr-line-ends": (
+        "INI (found by this comparison): CR-only line ends are not line ends; the file reads as "
+        "one line"),
     # properties
     "properties-fault-continued-separator": (
         "properties: a continuation that begins with the separator keeps it in the value"),
     "properties-fault-continuation-into-comment": (
         "properties: a line holding only '\\' turns the following comment into a key"),
+    # dotenv
+    "dotenv-cr-line-ends": (
+        "dotenv (found by this comparison): CR-only line ends are not line ends; the keys after "
+        "the first become part of its value and are lost"),
 }

@@ -297,7 +297,8 @@ def ini_tree(data):
             interpolation=None, strict=False, inline_comment_prefixes=(";", "#"),
             empty_lines_in_values=False)
         raw.optionxform = str
-        raw.read_string("[DEFAULT]\n" + text)
+        # Line ends as a file opened in text mode reads them: \r, \n or \r\n.
+        raw.read_file(io.StringIO("[DEFAULT]\n" + text, newline=None))
         parser = configparser.ConfigParser(strict=False)
         parser.optionxform = str
         cleaned = {"DEFAULT": {k: differences.ini_unquote(v) for k, v in raw.defaults().items()}}
