@@ -52,6 +52,9 @@ HAND = {
         "plain-special": "a: -1\nb: - x\nc: ? y\n",
         "comment-glued": "a: x#y\nb: 'q'#c\n",
         "big-ints": "a: 9223372036854775807\nb: 9223372036854775808\nc: 0x7FFFFFFFFFFFFFFF\nd: 0o777777777777777777777\n",
+        "quoted-trailing-empty-lines": 'a: "x\n\n\n  "\nb: \'y\n\n\n  \'\n',
+        "leading-comma": ",a: 1\n",
+        "binary-bad": "a: !!binary aGVsbG8#=\n",
         "escapes-more": 'a: "\\x41\\u00e9\\U0001F600\\0\\a\\e\\L\\P"\n',
 
         "config": "i18n:\n  src: ./sample/i18n   # source\n  dst: ./build/i18n\n",
@@ -146,6 +149,7 @@ HAND = {
         "exponents": 'a = 1e+5\nb = -1.5e-3\nc = 1E2\n',
         "bad-exponent": 'a = 0.5e\n',
         "nested-comment": '/* a /* b */ c = 1\n',
+        "repeat-in-block": 'b {\n  x = 1\n  x = 2\n}\n',
         "cr-line-ends": "a = 1\rb = 2\r",
 
         "config": 'i18n {\n  src = "./sample/i18n"\n  dst = "./build/i18n"\n}\n',
@@ -215,6 +219,7 @@ HAND = {
         "ref-empty": "a=${}\n",
         "ref-cycle": "a=${b}\nb=${a}\n",
         "ref-nested-name": "a=${${b}}\nb=c\n",
+        "lone-backslash-then-blank": "a=1\n\\\n \nb=2\n",
 
         "config": "i18n.src=./sample/i18n\ni18n.dst=./build/i18n\n",
         "separators": "a=1\nb: 2\nc 3\nd  =  4\ne\\=f=5\ng\\:h:6\ni\\ j 7\nempty\n",

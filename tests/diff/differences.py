@@ -197,6 +197,8 @@ ACCEPTED = {
     "hcl-bool-list": ("booleans in a list; pyhcl's grammar has none there", {"a": [True, False]}),
     "hcl-mixed-list": ("a number after a text in a list; pyhcl's grammar stumbles on it",
                        {"a": ["x", 1]}),
+    "hcl-repeat-in-block": ("a key given twice inside a block keeps its last value, as at the top; "
+                            "pyhcl makes a list of both there", {"b": {"x": 2}}),
     # INI: tavrin's dialect over configparser's
     "ini-percent-alone": ("a '%' that starts no reference is kept; configparser refuses it",
                           {"s": {"a": "50%"}}),
@@ -252,6 +254,12 @@ PENDING = {
     "yaml-fault-escape-nel": "YAML: \\N gives the raw byte 85, not the UTF-8 of U+0085",
     "yaml-fault-surrogate-pair": "YAML: a \\u surrogate pair is refused",
     "yaml-fault-cr-line-ends": "YAML: CR-only line ends are refused",
+    "yaml-quoted-trailing-empty-lines": (
+        "YAML (found by this comparison): a quoted scalar that ends in empty lines loses one of "
+        "their line breaks"),
+    "yaml-leading-comma": (
+        "YAML (found by this comparison): a file that begins with ',' loads as an empty tree, "
+        "whatever follows"),
     # TOML
     "toml-fault-six-closing-quotes": "TOML: a literal multi-line string with six closing quotes is accepted",
     "toml-fault-many-floats": "TOML: the nesting guard counts decimal points as key levels",
@@ -280,6 +288,9 @@ PENDING = {
         "properties: a continuation that begins with the separator keeps it in the value"),
     "properties-fault-continuation-into-comment": (
         "properties: a line holding only '\\' turns the following comment into a key"),
+    "properties-lone-backslash-then-blank": (
+        "properties (found by this comparison, the same root as the item above): a line holding "
+        "only '\\' before a blank line gives an empty key"),
     # dotenv
     "dotenv-cr-line-ends": (
         "dotenv (found by this comparison): CR-only line ends are not line ends; the keys after "

@@ -161,7 +161,7 @@ def tagged(tag, s):
         return None
     elif kind == "binary":
         try:
-            return base64.b64decode("".join(s.split())).decode("utf-8", "replace")
+            return base64.b64decode("".join(s.split()), validate=True).decode("utf-8", "replace")
         except ValueError:
             v = None
     if v is None:
@@ -275,8 +275,8 @@ def hcl_tree(data):
         text = decode(data)
         # As hcl.loads does it: text that opens with '{' is JSON.
         tree = HCL_PARSER.parse(text) if hcl.api.isHcl(text) else json.loads(text)
-    except (ValueError, UnicodeDecodeError, RecursionError) as e:
-        return Failed(str(e))
+    except Exception as e:  # pyhcl raises assorted errors on malformed text
+        return Failed(f"{type(e).__name__}: {e}")
     if not isinstance(tree, dict):
         return Failed("the top level is not an object")
     return differences.hcl_shape(normalise(tree))
