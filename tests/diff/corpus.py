@@ -276,14 +276,21 @@ WORDS = ["./in", "./out", "/srv/app/i18n", "hello world", "C:\\data\\i18n", "a=b
          "it's", "say \"hi\"", "ünïcødé", "日本語", "😀 emoji", "", "100 items", "yes", "no", "on",
          "1.0", "0x1F", "~", "null", "true", "back\\slash", "tab\there", "two\nlines", "#hash",
          " lead", "trail ", "UPPER", "mixed-Case_word", "ø"]
+# Texts that mean something to one syntax or another, for the formats whose
+# readers on both sides take any text (JSON, YAML, TOML, properties).
+TRICKY = ["a: b", "- x", "[x]", "{y}", "&a", "*b", "!t", "%x", "@x", "`x", "'", '"', "key: value # c",
+          "\\", "\ufeffbom", "\x07bell", "\x1besc", "\n\nlead", " ", "\t", "?", ":", "-", "--- x", "... y",
+          "#", "a #b", "a# b", "0o17", ".5", "1e3", "+1", "-.inf", ".NaN", "1_000", "012", "2001-12-14", "=",
+          "<<", "y", "n", "Yes", "off", "~x", "null ", "long " * 30, "${x}", "$X", "%(a)s", "a\\nb",
+          "\\u0041", "😀" * 3, "\r", "a\rb", "a\r\nb", "x\x00y", "\x7f"]
 
 
-def gen_scalar(rng, texts_only=False):
+def gen_scalar(rng, texts_only=False, words=WORDS):
     if texts_only:
-        return rng.choice(WORDS)
+        return rng.choice(words)
     r = rng.random()
     if r < 0.55:
-        return rng.choice(WORDS)
+        return rng.choice(words)
     if r < 0.75:
         return rng.choice([0, 1, -7, 42, 8080, 2**31, -(2**40), 2**63 - 1, -(2**63)])
     if r < 0.9:
@@ -291,37 +298,42 @@ def gen_scalar(rng, texts_only=False):
     return rng.choice([True, False])
 
 
-def gen_tree(rng, depth=0, lists=True, texts_only=False):
+def gen_tree(rng, depth=0, lists=True, texts_only=False, words=WORDS):
     tree = {}
     for _ in range(rng.randint(1, 5)):
         key = rng.choice(KEYS)
         r = rng.random()
         if depth < 3 and r < 0.3:
-            tree[key] = gen_tree(rng, depth + 1, lists, texts_only)
+            tree[key] = gen_tree(rng, depth + 1, lists, texts_only, words)
         elif lists and r < 0.45:
-            tree[key] = [gen_scalar(rng, texts_only) for _ in range(rng.randint(0, 4))]
+            tree[key] = [gen_scalar(rng, texts_only, words) for _ in range(rng.randint(0, 4))]
         else:
-            tree[key] = gen_scalar(rng, texts_only)
+            tree[key] = gen_scalar(rng, texts_only, words)
     return tree
 
 
 def gen_json(rng):
-    return json.dumps(gen_tree(rng), indent=rng.choice([None, 1, 2, "\t"]),
+    return json.dumps(gen_tree(rng, words=WORDS + TRICKY), indent=rng.choice([None, 1, 2, "\t"]),
                       ensure_ascii=rng.random() < 0.5)
 
 
+# No U+0085 or U+00A0 among the texts: the emitter writes them as \N and \_
+# (known faults); nor U+2028 or U+2029, which PyYAML takes for line breaks
+# as YAML 1.1 does (YAML 1.2 does not).
 def gen_yaml(rng):
     return yaml.safe_dump(
-        gen_tree(rng), default_flow_style=rng.choice([False, False, True, None]),
+        gen_tree(rng, words=WORDS + TRICKY), default_flow_style=rng.choice([False, False, True, None]),
         default_style=rng.choice([None, None, None, '"', "'"]), allow_unicode=rng.random() < 0.5,
         width=rng.choice([12, 40, 1000]), indent=rng.choice([2, 4]),
         explicit_start=rng.random() < 0.3, sort_keys=False)
 
 
 def toml_string(rng, s):
-    if "'" not in s and "\n" not in s and "\t" not in s and rng.random() < 0.3:
+    controls = any(ord(c) < 0x20 or ord(c) == 0x7F for c in s)
+    if "'" not in s and not controls and rng.random() < 0.3:
         return f"'{s}'"
     out = s.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n").replace("\t", "\\t")
+    out = "".join(f"\\u{ord(c):04X}" if ord(c) < 0x20 or ord(c) == 0x7F else c for c in out)
     if rng.random() < 0.3:
         out = "".join(c if ord(c) < 128 else f"\\u{ord(c):04X}" if ord(c) < 0x10000
                       else f"\\U{ord(c):08X}" for c in out)
@@ -345,7 +357,7 @@ def toml_value(rng, v):
 
 
 def gen_toml(rng):
-    tree = gen_tree(rng)
+    tree = gen_tree(rng, words=WORDS + TRICKY)
     lines, tables = [], []
     for k, v in tree.items():
         if isinstance(v, dict) and rng.random() < 0.7:
@@ -394,8 +406,13 @@ def hcl_body(rng, tree, indent):
     return out
 
 
+# pyhcl misreads a backslash before a closing quote, and refuses control
+# characters in strings: texts with either are left out.
+HCL_WORDS = WORDS + [w for w in TRICKY if "\\" not in w and all(0x20 <= ord(c) != 0x7F for c in w)]
+
+
 def gen_hcl(rng):
-    return hcl_body(rng, gen_tree(rng), "")
+    return hcl_body(rng, gen_tree(rng, words=HCL_WORDS), "")
 
 
 def ini_text(rng, s):
@@ -444,6 +461,10 @@ def prop_escape(s, key):
             out.append("\\n")
         elif c == "\t":
             out.append("\\t")
+        elif c == "\r":
+            out.append("\\r")
+        elif c == "\f":
+            out.append("\\f")
         elif c in "=: " and (key or (c == " " and i == 0)):
             out.append("\\" + c)
         elif c in "#!" and i == 0:
@@ -457,7 +478,7 @@ def gen_properties(rng):
     lines, keys = [], []
     for _ in range(rng.randint(1, 8)):
         key = ".".join(rng.choice(KEYS) for _ in range(rng.randint(1, 3)))
-        value = prop_escape(rng.choice(WORDS), False)
+        value = prop_escape(rng.choice(WORDS + TRICKY), False)
         if keys and rng.random() < 0.25:
             value = "${" + rng.choice(keys) + "}" + value
         if rng.random() < 0.2 and len(value) > 2:
