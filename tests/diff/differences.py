@@ -24,8 +24,14 @@ class DialectError(Exception):
 
 # --- RULES ---------------------------------------------------------------------
 
+# Every format (keytree.normalise): keys are lower-cased as the reader does it,
+# and of keys that differ only in case the one last in byte order stands;
+# integers beyond 64 bits compare as floats; infinities and NaN compare as
+# null, which is how keytree's JSON output shows them.
+
 # JSON: a configuration is an object. Another top-level value is refused,
-# null reads as an empty tree (oracles.json_tree).
+# null reads as an empty tree (oracles.json_tree; test_json_suite.py judges
+# the JSON parsing test suite's texts the same way).
 
 # TOML: integers must fit in 64 bits, and TOML says a reader that cannot keep
 # one losslessly must refuse it; tomllib keeps any size, so the oracle refuses
@@ -243,17 +249,17 @@ ACCEPTED = {
 
 PENDING = {
     # YAML
-    "yaml-fault-unclosed-double-quote": "YAML: an unclosed double quote runs on over the next lines",
-    "yaml-fault-unclosed-single-quote": "YAML: an unclosed single quote runs on over the next lines",
-    "yaml-fault-last-line-no-colon": "YAML: a last line without ':' becomes a key with a null value",
-    "yaml-fault-bad-second-document": "YAML: text after the first document is never parsed",
-    "yaml-fault-trailing-garbage": "YAML: text after the first node is never parsed",
-    "yaml-fault-two-flow-mappings": "YAML: text after the first node is never parsed",
-    "yaml-fault-folded-keep": "YAML: a folded scalar with '+' loses its last line breaks",
-    "yaml-fault-escape-nbsp": "YAML: \\_ gives the raw byte A0, not the UTF-8 of U+00A0",
-    "yaml-fault-escape-nel": "YAML: \\N gives the raw byte 85, not the UTF-8 of U+0085",
-    "yaml-fault-surrogate-pair": "YAML: a \\u surrogate pair is refused",
-    "yaml-fault-cr-line-ends": "YAML: CR-only line ends are refused",
+    "yaml-unclosed-double-quote": "YAML: an unclosed double quote runs on over the next lines",
+    "yaml-unclosed-single-quote": "YAML: an unclosed single quote runs on over the next lines",
+    "yaml-last-line-no-colon": "YAML: a last line without ':' becomes a key with a null value",
+    "yaml-bad-second-document": "YAML: text after the first document is never parsed",
+    "yaml-trailing-garbage": "YAML: text after the first node is never parsed",
+    "yaml-two-flow-mappings": "YAML: text after the first node is never parsed",
+    "yaml-folded-keep": "YAML: a folded scalar with '+' loses its last line breaks",
+    "yaml-escape-nbsp": "YAML: \\_ gives the raw byte A0, not the UTF-8 of U+00A0",
+    "yaml-escape-nel": "YAML: \\N gives the raw byte 85, not the UTF-8 of U+0085",
+    "yaml-surrogate-pair": "YAML: a \\u surrogate pair is refused",
+    "yaml-cr-line-ends": "YAML: CR-only line ends are refused",
     "yaml-quoted-trailing-empty-lines": (
         "YAML (found by this comparison): a quoted scalar that ends in empty lines loses one of "
         "their line breaks"),
@@ -261,16 +267,16 @@ PENDING = {
         "YAML (found by this comparison): a file that begins with ',' loads as an empty tree, "
         "whatever follows"),
     # TOML
-    "toml-fault-six-closing-quotes": "TOML: a literal multi-line string with six closing quotes is accepted",
-    "toml-fault-many-floats": "TOML: the nesting guard counts decimal points as key levels",
+    "toml-six-closing-quotes": "TOML: a literal multi-line string with six closing quotes is accepted",
+    "toml-many-floats": "TOML: the nesting guard counts decimal points as key levels",
     # HCL
-    "hcl-fault-json-text": "HCL: a file of JSON text is refused",
-    "hcl-fault-nbsp-after-key": "HCL: a no-break space after a key becomes part of its name",
+    "hcl-json-text": "HCL: a file of JSON text is refused",
+    "hcl-nbsp-after-key": "HCL: a no-break space after a key becomes part of its name",
     "hcl-escaped-quotes-in-interpolation": (
         "HCL (found by this comparison): an escaped quote inside ${...} ends the string, so "
         "\"${lookup(a, \\\"b\\\")}\" is refused; HCL version 1 keeps ${...} as written"),
     # INI
-    "ini-fault-quoted-then-comment": "INI: a quoted value followed by a comment keeps its quotes",
+    "ini-quoted-then-comment": "INI: a quoted value followed by a comment keeps its quotes",
     "ini-comment-at-value-start": (
         "INI (found by this comparison): a comment right after the separator (`a = ; c`) is "
         "taken for the value"),
@@ -284,9 +290,9 @@ PENDING = {
         "INI (found by this comparison): CR-only line ends are not line ends; the file reads as "
         "one line"),
     # properties
-    "properties-fault-continued-separator": (
+    "properties-continued-separator": (
         "properties: a continuation that begins with the separator keeps it in the value"),
-    "properties-fault-continuation-into-comment": (
+    "properties-continuation-into-comment": (
         "properties: a line holding only '\\' turns the following comment into a key"),
     "properties-lone-backslash-then-blank": (
         "properties (found by this comparison, the same root as the item above): a line holding "

@@ -61,3 +61,10 @@ def test_corpus_has_substance(fmt, answers):
     generated = [n for n, f, _ in CASES if f == fmt and "-gen" in n]
     read = [n for n in generated if not isinstance(oracle[n], Failed)]
     assert len(read) >= 0.85 * len(generated), f"only {len(read)} of {len(generated)} read"
+
+
+def test_listed_differences_are_in_the_corpus():
+    names = {n for n, _, _ in CASES}
+    listed = set(differences.ACCEPTED) | set(differences.PENDING)
+    assert not listed - names, "listed in differences.py, but no such case"
+    assert not set(differences.ACCEPTED) & set(differences.PENDING)
