@@ -68,9 +68,9 @@ if(UNIX)
   # Depends comes from the executable itself, through dpkg-shlibdeps.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # CPack puts the summary above this as the Description's first line.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-tavrin initialises a service's internationalisation files. It reads one
+      "tavrin initialises a service's internationalisation files. It reads one
 configuration file (JSON, YAML, TOML, HCL, INI, properties or dotenv) that
 names a source and a destination directory, echoes the configuration as
 indented JSON, and mirrors the source tree into the destination: directories

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh python3 python3-pytest
+# groff-base and man-db: the manual page is checked with both.
+scripts/deps.sh python3 python3-pytest groff-base man-db
 scripts/build.sh -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON
 
 build_dir=${TAVRIN_BUILD_DIR:-build}
