@@ -21,7 +21,9 @@ fi
 export SOURCE_DATE_EPOCH
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build_dir" -G Ninja -DTAVRIN_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# -U: TAVRIN_VERSION is a cache entry, and a build folder would otherwise keep
+# the version it was first configured with after CMakeLists.txt moves on.
+cmake -S . -B "$build_dir" -G Ninja -U TAVRIN_VERSION -DTAVRIN_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   "$@" >&2
