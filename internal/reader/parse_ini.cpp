@@ -86,10 +86,11 @@ std::vector<std::string> splitDots(std::string_view name) {
 
 // The value text after the separator: an inline comment cut, then quotes
 // stripped from a value wholly in quotes. A comment sign inside a leading
-// quoted part belongs to the value.
-std::string_view cleanValue(std::string_view v) {
-  v = trim(v);
-  size_t from = 1;
+// quoted part belongs to the value; one right after the separator and white
+// space begins a comment.
+std::string_view cleanValue(std::string_view raw) {
+  std::string_view v = trim(raw);
+  size_t from = !raw.empty() && isSpace(raw.front()) ? 0 : 1;
   if (!v.empty() && (v.front() == '"' || v.front() == '\'')) {
     if (const size_t close = v.find(v.front(), 1);
         close != std::string_view::npos) {
@@ -97,7 +98,7 @@ std::string_view cleanValue(std::string_view v) {
     }
   }
   for (size_t i = from; i < v.size(); ++i) {
-    if ((v[i] == ';' || v[i] == '#') && isSpace(v[i - 1])) {
+    if ((v[i] == ';' || v[i] == '#') && (i == 0 || isSpace(v[i - 1]))) {
       v = trim(v.substr(0, i));
       break;
     }
