@@ -779,10 +779,10 @@ TEST(Decoder, ErrorsAreFinal) {
   std::size_t at = 0;
   json::Decoder bytewise =
       json::NewDecoder(json::Source([&](std::span<char> buf) {
-        const std::size_t n = at < text.size() ? 1 : 0;
-        std::copy_n(text.data() + at, n, buf.data());
-        at += n;
-        return json::Result<std::size_t>(n);
+        const std::size_t count = at < text.size() ? 1 : 0;
+        std::copy_n(text.data() + at, count, buf.data());
+        at += count;
+        return json::Result<std::size_t>(count);
       }));
   ASSERT_TRUE(bytewise.Decode(&n));
   ASSERT_TRUE(bytewise.Decode(&n));
