@@ -1,11 +1,11 @@
 #include "json/json.hpp"
 
-#include "syntax.hpp"
-
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+
+#include "syntax.hpp"
 
 namespace json {
 namespace {

@@ -317,7 +317,7 @@ class Builder {
     const std::size_t read = what.find("; last read: '");
     const Token token = nextToken();
     std::size_t at = token.start;
-    if (read != std::string_view::npos) {
+    if (read != std::string_view::npos && fits(token)) {
       at = feed_.ended() ? in_.size() : feed_.last();
     }
     fail(at, describe(at, token, what.substr(0, read)));
@@ -358,6 +358,33 @@ class Builder {
     return {i, false};
   }
 
+  // Whether a token that starts as `token` may stand here. The lexer reads a
+  // whole token before the parser judges its place; a token that may not
+  // stand here is wrong from its first byte, whatever follows.
+  bool fits(const Token& token) const {
+    if (token.start >= in_.size()) {
+      return false;
+    }
+    const char c = in_[token.start];
+    const bool value = c == '{' || c == '[' || c == '"' || c == '-' ||
+                       isDigit(c) || c == 't' || c == 'f' || c == 'n';
+    switch (expect_) {
+      case Expect::kValue:
+      case Expect::kFirstElement:
+        return value;
+      case Expect::kAfterKey:
+      case Expect::kAfterElement:
+        return token.separated && value;
+      case Expect::kFirstKey:
+        return c == '"';
+      case Expect::kAfterMember:
+        return token.separated && c == '"';
+      case Expect::kAfterTop:
+        return false;
+    }
+    return false;
+  }
+
   // After a string or literal the lexer's last byte is the value's last.
   std::size_t literalEnd() const { return feed_.last() + 1; }
 
@@ -396,8 +423,8 @@ class Builder {
     open_.push_back(&n);
     starts_.push_back(value_start_);
     last_end_ = value_start_ + 1;
-    expect_ = kind == Node::Kind::kObject ? Expect::kFirstKey
-                                          : Expect::kFirstElement;
+    expect_ =
+        kind == Node::Kind::kObject ? Expect::kFirstKey : Expect::kFirstElement;
     return true;
   }
 
@@ -490,7 +517,7 @@ class Builder {
   std::string_view in_;
   Feed& feed_;
   Node& root_;
-  std::vector<Node*> open_;         // the open containers, innermost last
+  std::vector<Node*> open_;          // the open containers, innermost last
   std::vector<std::size_t> starts_;  // where each of them starts
   Expect expect_ = Expect::kValue;
   std::size_t last_end_ = 0;  // one past the last event's token
