@@ -146,11 +146,10 @@ def test_destination_files_that_are_source_files_keep_their_bytes(run, tmp_path)
     assert snapshot(tmp_path / "dst") == ["hard=h 644", "other=o 644", "soft->../src/soft"]
 
 
-@pytest.mark.skipif(os.geteuid() == 0, reason="root writes read-only files")
-def test_read_only_copy_stops_the_next_run(run, tmp_path):
-    build(tmp_path, ["src/a=1 444", "src/b=2"])
-    assert mirror(run, tmp_path).returncode == 1
-    p = mirror(run, tmp_path)
+def test_read_only_copy_stops_the_next_run(unprivileged):
+    build(unprivileged.path, ["src/a=1 444", "src/b=2"])
+    assert mirror(unprivileged.run, unprivileged.path).returncode == 1
+    p = mirror(unprivileged.run, unprivileged.path)
     assert (log_lines(p.stderr), p.returncode) == (["open dst/a: Permission denied"], 0)
 
 
