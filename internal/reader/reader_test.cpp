@@ -18,6 +18,7 @@
 
 #include "fs/fs.hpp"
 #include "reader/parsers.hpp"
+#include "testing/unprivileged.hpp"
 
 namespace reader {
 namespace {
@@ -358,19 +359,17 @@ TEST(ReaderTest, ReadFileLowerCasesKeysAndReplacesTheTree) {
 }
 
 TEST(ReaderTest, ReadFileReportsAnUnreadableFile) {
-  if (::getuid() == 0) {
-    GTEST_SKIP() << "root reads every file";
-  }
   TempDir dir;
   dir.Write("config.yaml", "a: 1\n");
   ::chmod((dir.path() + "/config.yaml").c_str(), 0);
-  Reader r;
-  r.SetFormat("yaml");
-  r.AddSearchDir(dir.path());
-  auto read = r.ReadFile();
-  ASSERT_FALSE(read.ok());
-  EXPECT_EQ(read.error().Text(),
-            "open " + dir.path() + "/config.yaml: Permission denied");
+  const std::string text = testsupport::RunUnprivileged(dir.path(), [&] {
+    Reader r;
+    r.SetFormat("yaml");
+    r.AddSearchDir(dir.path());
+    auto read = r.ReadFile();
+    return read.ok() ? std::string("<read>") : read.error().Text();
+  });
+  EXPECT_EQ(text, "open " + dir.path() + "/config.yaml: Permission denied");
 }
 
 TEST(ReaderTest, ReadFileRefusesMoreThanTheLimit) {

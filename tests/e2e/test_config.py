@@ -216,13 +216,12 @@ def test_parse_failures(run, configs, name, content, message):
     )
 
 
-@pytest.mark.skipif(os.geteuid() == 0, reason="root reads every file")
-def test_unreadable_file(run, configs):
-    path = configs / "config.yaml"
+def test_unreadable_file(unprivileged):
+    path = unprivileged.path / "configs" / "config.yaml"
     write(path, "i18n:\n  src: x\n")
     path.chmod(0)
     assert_fatal(
-        run("--conf=./configs/config.yaml", env=CLEAN),
+        unprivileged.run("--conf=./configs/config.yaml", env=CLEAN),
         f"Fatal error config file:  open {os.path.realpath(path)}: Permission denied",
     )
 

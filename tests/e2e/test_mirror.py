@@ -200,11 +200,10 @@ def test_nul_byte_in_a_path_is_an_invalid_argument(run, tmp_path, src, dst, want
     assert not (tmp_path / "dst").exists() or snapshot(tmp_path / "dst") == []
 
 
-@pytest.mark.skipif(os.geteuid() == 0, reason="root writes read-only files")
-def test_read_only_copy_stops_the_next_run(run, tmp_path):
-    build(tmp_path, ["src/a=1 444", "src/b=2"])
-    assert mirror(run, tmp_path).returncode == 1
-    p = mirror(run, tmp_path)
+def test_read_only_copy_stops_the_next_run(unprivileged):
+    build(unprivileged.path, ["src/a=1 444", "src/b=2"])
+    assert mirror(unprivileged.run, unprivileged.path).returncode == 1
+    p = mirror(unprivileged.run, unprivileged.path)
     assert (log_lines(p.stderr), p.returncode) == (["open dst/a: Permission denied"], 0)
 
 
