@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>  // chmod, umask
-#include <unistd.h>    // geteuid, link, symlink
+#include <unistd.h>    // link, symlink
 
 #include <filesystem>  // test trees
 #include <fstream>
