@@ -1,9 +1,15 @@
 // dotenv: one flat level of `KEY=VALUE` lines.
 //
+// Lines end at LF, CR LF or a lone CR. A quoted value may run over several
+// lines and keeps its line breaks as written, a lone CR as well as LF and
+// CR LF; each of them counts as one line for the line numbers of messages.
+//
 // A key given twice keeps its last value, and a `$NAME` reference sees the
 // value given last before the line that holds it. Expanded values are capped
-// (kMaxValueBytes each, kMaxTotalBytes together) because every line may
-// double the one before it through references.
+// (kMaxValueBytes each, and kMaxTotalBytes for all the text that references
+// put in, over the whole file) because every line may double the one before
+// it through references. Text written out in the file does not count: the
+// file's own size bounds it.
 
 #include <cstddef>
 #include <cstdio>
@@ -61,9 +67,7 @@ class DotenvParser {
  private:
   char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   bool atLineEnd() const {
-    return pos_ >= text_.size() || text_[pos_] == '\n' ||
-           (text_[pos_] == '\r' &&
-            (pos_ + 1 >= text_.size() || text_[pos_ + 1] == '\n'));
+    return pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r';
   }
   void skipBlanks() {
     while (pos_ < text_.size() && isBlank(text_[pos_])) {
@@ -72,11 +76,11 @@ class DotenvParser {
   }
   // Moves past the end of the current line, counting it.
   void skipLineEnd() {
-    while (pos_ < text_.size() && text_[pos_] != '\n') {
+    while (!atLineEnd()) {
       ++pos_;
     }
     if (pos_ < text_.size()) {
-      ++pos_;
+      pos_ += text_.substr(pos_, 2) == "\r\n" ? 2 : 1;
       ++line_;
     }
   }
@@ -140,8 +144,7 @@ class DotenvParser {
     }
     skipLineEnd();
 
-    total_bytes_ += value.size();
-    if (total_bytes_ > kMaxTotalBytes) {
+    if (referenced_bytes_ > kMaxTotalBytes) {
       return errorAt(key_line, "values grow beyond " +
                                    std::to_string(kMaxTotalBytes >> 20) +
                                    " MiB in all through $NAME references");
@@ -159,7 +162,8 @@ class DotenvParser {
       if (quote == '"' && text_[pos_] == '\\' && pos_ + 1 < text_.size()) {
         ++pos_;
       }
-      if (text_[pos_] == '\n') {
+      if (text_[pos_] == '\n' ||
+          (text_[pos_] == '\r' && text_.substr(pos_, 2) != "\r\n")) {
         ++line_;
       }
       ++pos_;
@@ -184,7 +188,7 @@ class DotenvParser {
   // \$ keeps the dollar sign. In a double-quoted value \n and \r are line
   // breaks and a backslash before any other character is dropped.
   base::Result<std::string> expand(std::string_view in, Escapes escapes,
-                                   int key_line) const {
+                                   int key_line) {
     std::string out;
     size_t i = 0;
     while (i < in.size()) {
@@ -218,6 +222,7 @@ class DotenvParser {
           const std::string name(in.substr(name_start, name_end - name_start));
           if (auto v = lookup(name)) {
             out += *v;
+            referenced_bytes_ += v->size();
           }
           i = braced ? name_end + 1 : name_end;
           if (out.size() > kMaxValueBytes) {
@@ -260,7 +265,7 @@ class DotenvParser {
   std::string_view text_;
   size_t pos_ = 0;
   int line_ = 1;
-  size_t total_bytes_ = 0;
+  size_t referenced_bytes_ = 0;  // text put in by references, in all
   std::map<std::string, std::string> values_;
 };
 

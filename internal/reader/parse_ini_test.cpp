@@ -28,8 +28,15 @@ TEST(ParseIniTest, SectionsAndValues) {
        "; c1\n# c2\n[s]\na: x\nb = \"q ; kept\"\nc = v ; cut\nd = v;kept\ne = "
        "'single'\nf =\n",
        R"({"s":{"a":"x","b":"q ; kept","c":"v","d":"v;kept","e":"single","f":""}})"},
+      {"comments: before the quotes go, right after the separator and a blank",
+       "[s]\nsrc = \"C:\\data\\i18n\" ; comment\nb = 'x # y' # c\n"
+       "d = \"open ; cut\ne = ; c\nf =# c\ng =;c\n",
+       R"({"s":{"b":"x # y","d":"\"open","e":"","f":"# c","g":";c","src":"C:\\data\\i18n"}})"},
       {"CRLF lines and a byte-order mark", "\xEF\xBB\xBF[s]\r\na = 1\r\n",
        R"({"s":{"a":"1"}})"},
+      {"a lone CR ends a line, beside LF and CR LF",
+       "[s]\ra = 1\rb = 2\r\nc = 3\n\rd = 4\r\r[t]\re = 5",
+       R"({"s":{"a":"1","b":"2","c":"3","d":"4"},"t":{"e":"5"}})"},
   };
   RunParseCases(ParseIni, std::begin(cases), std::end(cases));
 }
@@ -96,6 +103,8 @@ TEST(ParseIniTest, Errors) {
       {"no separator", "[s]\n\nflag\n",
        "error: line 3: expected '=' or ':' after key \"flag\""},
       {"no key", " = v\n", "error: line 1: expected a key before '='"},
+      {"a lone CR counts as one line end, CR LF as one", "[s]\r\n\rflag\r\n",
+       "error: line 3: expected '=' or ':' after key \"flag\""},
   };
   RunParseCases(ParseIni, std::begin(cases), std::end(cases));
 }
