@@ -189,6 +189,8 @@ ACCEPTED = {
     # YAML
     "yaml-tab-before-comment": ("a tab is separating white space before a comment and after a value "
                                 "in YAML 1.2; PyYAML, a YAML 1.1 reader, refuses it", {"a": 1, "b": "x"}),
+    "yaml-comment-glued": ("a '#' glued to a quoted scalar starts no comment and is refused, as YAML "
+                           "1.2 says; PyYAML reads it as a comment", ERROR),
     # TOML
     "toml-bom": ("a leading UTF-8 byte-order mark is skipped; tomllib refuses it", {"a": 1}),
     "toml-nanoseconds": ("fractions of a second keep all their digits; tomllib's times stop at "
@@ -252,22 +254,4 @@ ACCEPTED = {
 }
 
 PENDING = {
-    # YAML
-    "yaml-unclosed-double-quote": "YAML: an unclosed double quote runs on over the next lines",
-    "yaml-unclosed-single-quote": "YAML: an unclosed single quote runs on over the next lines",
-    "yaml-last-line-no-colon": "YAML: a last line without ':' becomes a key with a null value",
-    "yaml-bad-second-document": "YAML: text after the first document is never parsed",
-    "yaml-trailing-garbage": "YAML: text after the first node is never parsed",
-    "yaml-two-flow-mappings": "YAML: text after the first node is never parsed",
-    "yaml-folded-keep": "YAML: a folded scalar with '+' loses its last line breaks",
-    "yaml-escape-nbsp": "YAML: \\_ gives the raw byte A0, not the UTF-8 of U+00A0",
-    "yaml-escape-nel": "YAML: \\N gives the raw byte 85, not the UTF-8 of U+0085",
-    "yaml-surrogate-pair": "YAML: a \\u surrogate pair is refused",
-    "yaml-cr-line-ends": "YAML: CR-only line ends are refused",
-    "yaml-quoted-trailing-empty-lines": (
-        "YAML (found by this comparison): a quoted scalar that ends in empty lines loses one of "
-        "their line breaks"),
-    "yaml-leading-comma": (
-        "YAML (found by this comparison): a file that begins with ',' loads as an empty tree, "
-        "whatever follows"),
 }
