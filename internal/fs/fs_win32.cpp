@@ -157,6 +157,24 @@ Result<FileInfo> statPath(const std::string& path, bool follow) {
   }
   auto info = infoOfHandle(h, path, !follow);
   CloseHandle(h);
+  if (info && !follow && info->is_dir) {
+    // Wine opens a Linux link to a directory as the directory itself and
+    // shows the reparse point only to the query by name. A link taken for a
+    // directory would be walked, and a link to an ancestor without end.
+    WIN32_FIND_DATAW fd;
+    HANDLE find = FindFirstFileExW(sysPath(path).c_str(), FindExInfoBasic, &fd,
+                                   FindExSearchNameMatch, nullptr, 0);
+    if (find != INVALID_HANDLE_VALUE) {
+      FindClose(find);
+      // The reparse tag of a listed entry is in dwReserved0.
+      if (isLinkTag(fd.dwFileAttributes, fd.dwReserved0)) {
+        info->is_link = true;
+        info->is_dir = false;
+        info->is_regular = false;
+        info->mode &= ~0111u;
+      }
+    }
+  }
   return info;
 }
 

@@ -1,4 +1,8 @@
-"""Shared fixtures: the built executable and a way to run it."""
+"""Shared fixtures: the built executable and a way to run it.
+
+TAVRIN_PLATFORM=windows runs the same tests against tavrin.exe under Wine
+(TAVRIN_BIN names the .exe; scripts/windows-test.sh sets everything up). The
+tests state what differs by platform side by side through `platform`."""
 
 import os
 import pathlib
@@ -6,19 +10,45 @@ import subprocess
 
 import pytest
 
+from platforms import PLATFORM, WINDOWS
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def pytest_collection_modifyitems(config, items):
+    for item in items:
+        for mark in item.iter_markers("platform_only"):
+            if mark.args[0] != PLATFORM.name:
+                item.add_marker(pytest.mark.skip(reason=f"{mark.args[0]} only: {mark.args[1]}"))
+
+
+def pytest_configure(config):
+    config.addinivalue_line(
+        "markers", "platform_only(name, why): runs only on that platform, for the reason given")
 
 
 @pytest.fixture(scope="session")
 def tavrin_bin():
-    path = os.environ.get("TAVRIN_BIN", str(ROOT / "build" / "tavrin"))
-    if not os.access(path, os.X_OK):
+    default = ROOT / ("build-win/tavrin.exe" if WINDOWS else "build/tavrin")
+    path = os.environ.get("TAVRIN_BIN", str(default))
+    if not os.access(path, os.R_OK if WINDOWS else os.X_OK):
         pytest.fail(f"no tavrin executable at {path}; build first or set TAVRIN_BIN")
     return path
 
 
+@pytest.fixture(scope="session")
+def platform():
+    return PLATFORM
+
+
 @pytest.fixture
-def run(tavrin_bin, tmp_path):
+def tavrin_cmd(tavrin_bin):
+    """The command line that starts tavrin: under Wine, its loader first."""
+    return PLATFORM.command(tavrin_bin)
+
+
+@pytest.fixture
+def run(tavrin_cmd, tmp_path):
     """Runs tavrin with `args` in `cwd` (default: tmp_path) and returns the
     CompletedProcess with stdout and stderr as bytes. `env` adds to a small
     clean environment (TZ=UTC so log lines are predictable)."""
@@ -27,14 +57,16 @@ def run(tavrin_bin, tmp_path):
         full_env = {"PATH": "/usr/bin:/bin", "HOME": str(tmp_path), "TZ": "UTC"}
         if env:
             full_env.update(env)
-        return subprocess.run(
-            [tavrin_bin, *args],
+        p = subprocess.run(
+            [*tavrin_cmd, *args],
             cwd=cwd or tmp_path,
-            env=full_env,
+            env=PLATFORM.environment(full_env),
             capture_output=True,
             timeout=timeout,
             **kwargs,
         )
+        p.cwd = cwd or tmp_path  # where relative paths in the output start
+        return p
 
     return _run
 

@@ -12,6 +12,8 @@ import re
 
 import pytest
 
+from platforms import PLATFORM
+
 STAMP = r"\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "
 
 # Variables that must not leak into a run from the environment of the tests.
@@ -33,7 +35,7 @@ def assert_fatal(res, message):
 
 def assert_src(res, src):
     """The load succeeded with Src = `src` (shown by the missing-source line)."""
-    assert log_text(res.stderr) == f"源目录不存在: stat {src}: No such file or directory"
+    assert log_text(res.stderr) == PLATFORM.missing_source(src, res.cwd)
     assert res.returncode == 0
 
 
@@ -97,7 +99,14 @@ def test_no_extension_keeps_dotenv(run, configs, conf):
 def test_home_and_variables_in_the_directory(run, tmp_path, configs):
     write(configs / "config.yaml", "i18n:\n  src: expanded\n")
     # No shell expands these: the loader does.
-    assert_src(run("--conf=$HOME/configs/config.yaml", env=CLEAN), "expanded")
+    res = run("--conf=$HOME/configs/config.yaml", env=CLEAN)
+    if PLATFORM.name == "windows":
+        # Only "$HOME\" names the home directory there; "$HOME/" is a
+        # reference to a variable HOME, which Wine does not pass on.
+        assert_fatal(res, 'Fatal error config file:  Config File "config" Not Found in '
+                          '"[Z:\\\\configs]"')
+    else:
+        assert_src(res, "expanded")
     env = dict(CLEAN, CFGDIR=str(configs))
     assert_src(run("--conf=${CFGDIR}/config.yaml", env=env), "expanded")
 
@@ -108,14 +117,19 @@ def test_home_and_variables_in_the_directory(run, tmp_path, configs):
         (["config.json"], "config.xml", 'Unsupported Config Type "xml"'),
         (["config"], "config.YAML", 'Unsupported Config Type "YAML"'),
         (["config.xml"], "config.xml", 'Config File "config" Not Found in "[{dir}]"'),
-        (["config.YAML"], "config.YAML", 'Config File "config" Not Found in "[{dir}]"'),
+        # Windows finds names without regard to case: config.YAML is the
+        # candidate config.yaml.
+        (["config.YAML"], "config.YAML",
+         'Unsupported Config Type "YAML"' if PLATFORM.name == "windows" else
+         'Config File "config" Not Found in "[{dir}]"'),
     ],
 )
 def test_unsupported_format_only_once_a_candidate_exists(run, configs, files, conf, message):
     for name in files:
         write(configs / name, "i18n:\n  src: x\n")
     res = run(f"--conf=./configs/{conf}", env=CLEAN)
-    dir_ = os.path.realpath(configs)
+    # The directory as the message quotes it (a backslash doubled).
+    dir_ = PLATFORM.path(os.path.realpath(configs)).replace("\\", "\\\\")
     assert_fatal(res, "Fatal error config file:  " + message.format(dir=dir_))
 
 
@@ -227,6 +241,7 @@ def test_unreadable_file(run, configs):
     )
 
 
+@pytest.mark.platform_only("linux", "a Unix socket as the configuration file")
 def test_file_that_cannot_be_opened(run, configs):
     # A socket exists and is no directory, so it is the located file, but no
     # one can open it, root included.
@@ -245,6 +260,7 @@ def test_file_that_cannot_be_opened(run, configs):
         sock.close()
 
 
+@pytest.mark.platform_only("linux", "Windows cannot remove a process's working directory")
 def test_directory_without_working_directory(tavrin_bin, tmp_path):
     # A working directory that no longer exists: nothing relative can be made
     # absolute, the reader says so on stdout and searches the empty path.
