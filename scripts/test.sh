@@ -7,7 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh python3 python3-pytest
+# The differential tests (tests/diff) read each format with an independent
+# implementation: PyYAML, pyhcl, python-dotenv and the JDK's Properties.
+scripts/deps.sh python3 python3-pytest python3-yaml python3-pyhcl python3-dotenv \
+  openjdk-17-jdk-headless
 scripts/build.sh -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON
 
 build_dir=${TAVRIN_BUILD_DIR:-build}
@@ -16,9 +19,9 @@ build_dir=${TAVRIN_BUILD_DIR:-build}
 # Debian's interpreter, where python3-pytest lives (another python3 may come
 # first on PATH).
 TAVRIN_BIN="$PWD/$build_dir/tavrin" KEYTREE_BIN="$PWD/$build_dir/tools/keytree/keytree" \
-  /usr/bin/python3 -m pytest -q tests/e2e
+  /usr/bin/python3 -m pytest -q tests/e2e tests/diff
 
-# The same tests against the Windows executable under Wine.
+# The same end-to-end tests against the Windows executable under Wine.
 if [[ ${TAVRIN_SKIP_WINDOWS:-} != 1 ]]; then
   scripts/windows-test.sh
 fi
