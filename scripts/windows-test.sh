@@ -48,3 +48,24 @@ trap stop_wine EXIT
 TAVRIN_PLATFORM=windows TAVRIN_BIN="$PWD/$build_dir/tavrin.exe" \
   TAVRIN_SYSTEXT="$PWD/$build_dir/tools/systext/systext.exe" \
   /usr/bin/python3 -m pytest -q tests/e2e "$@"
+
+# Wine lets root write read-only files and read unreadable ones. When this
+# runs as root, the tests that need an ordinary user run once more as nobody,
+# with a Wine prefix of that user's own (another ~20 s).
+if [[ $(id -u) -eq 0 && ${TAVRIN_SKIP_UNPRIVILEGED:-} != 1 ]] && command -v setpriv >/dev/null; then
+  user_dir=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-nobody.XXXXXX")
+  chown nobody:nogroup "$user_dir"
+  as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+    env -i PATH=/usr/bin:/bin HOME="$user_dir" WINEPREFIX="$user_dir/prefix"
+    WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES=winedbg.exe=d)
+  "${as_nobody[@]}" sh -c 'mkdir -p "$WINEPREFIX" && "$0" -p </dev/null >/dev/null 2>&1 &&
+    /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1' "$wineserver"
+  status=0
+  "${as_nobody[@]}" TAVRIN_PLATFORM=windows TAVRIN_BIN="$PWD/$build_dir/tavrin.exe" \
+    TAVRIN_SYSTEXT="$PWD/$build_dir/tools/systext/systext.exe" \
+    /usr/bin/python3 -m pytest -q -p no:cacheprovider --basetemp="$user_dir/pytest" \
+    -m unprivileged tests/e2e || status=$?
+  "${as_nobody[@]}" "$wineserver" -k >/dev/null 2>&1 || true
+  rm -rf "$user_dir"
+  exit "$status"
+fi

@@ -150,8 +150,9 @@ Result<FileInfo> statPath(const std::string& path, bool follow) {
   }
   const DWORD flags =
       FILE_FLAG_BACKUP_SEMANTICS | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-  HANDLE h = CreateFileW(sysPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
-                         nullptr, OPEN_EXISTING, flags, nullptr);
+  // No access asked for: examining an entry needs no right to read it.
+  HANDLE h = CreateFileW(sysPath(path).c_str(), 0, kShareAll, nullptr,
+                         OPEN_EXISTING, flags, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("CreateFile", path);
   }

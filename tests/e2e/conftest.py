@@ -25,6 +25,9 @@ def pytest_collection_modifyitems(config, items):
 def pytest_configure(config):
     config.addinivalue_line(
         "markers", "platform_only(name, why): runs only on that platform, for the reason given")
+    config.addinivalue_line(
+        "markers", "unprivileged: needs a user whom access rights bind (not root); "
+        "scripts/windows-test.sh runs these once more as nobody")
 
 
 @pytest.fixture(scope="session")

@@ -230,6 +230,7 @@ def test_parse_failures(run, configs, name, content, message):
     )
 
 
+@pytest.mark.unprivileged
 @pytest.mark.skipif(os.geteuid() == 0, reason="root reads every file")
 def test_unreadable_file(run, configs):
     path = configs / "config.yaml"
@@ -237,7 +238,8 @@ def test_unreadable_file(run, configs):
     path.chmod(0)
     assert_fatal(
         run("--conf=./configs/config.yaml", env=CLEAN),
-        f"Fatal error config file:  open {os.path.realpath(path)}: Permission denied",
+        f"Fatal error config file:  open {PLATFORM.path(os.path.realpath(path))}: "
+        + PLATFORM.texts["denied"],
     )
 
 

@@ -194,6 +194,7 @@ def test_destination_files_that_are_source_files_keep_their_bytes(run, tmp_path)
 
 # On Windows tavrin refuses a read-only destination itself, so the case holds
 # for an administrator (and for root under Wine) too.
+@pytest.mark.unprivileged
 @pytest.mark.skipif(os.geteuid() == 0 and not WINDOWS, reason="root writes read-only files")
 def test_read_only_copy_stops_the_next_run(run, tmp_path):
     build(tmp_path, ["src/a=1 444", "src/b=2"])
