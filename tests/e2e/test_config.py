@@ -236,11 +236,15 @@ def test_unreadable_file(run, configs):
     path = configs / "config.yaml"
     write(path, "i18n:\n  src: x\n")
     path.chmod(0)
-    assert_fatal(
-        run("--conf=./configs/config.yaml", env=CLEAN),
-        f"Fatal error config file:  open {PLATFORM.path(os.path.realpath(path))}: "
-        + PLATFORM.texts["denied"],
-    )
+    res = run("--conf=./configs/config.yaml", env=CLEAN)
+    if PLATFORM.name == "windows":
+        # Wine cannot even examine a file that it cannot open, and a candidate
+        # that cannot be examined counts as absent.
+        dir_ = PLATFORM.path(os.path.realpath(configs)).replace("\\", "\\\\")
+        assert_fatal(res, f'Fatal error config file:  Config File "config" Not Found in "[{dir_}]"')
+    else:
+        assert_fatal(res, f"Fatal error config file:  open {os.path.realpath(path)}: "
+                          "Permission denied")
 
 
 @pytest.mark.platform_only("linux", "a Unix socket as the configuration file")
