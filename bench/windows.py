@@ -62,8 +62,18 @@ def main():
         "xcopy": lambda dst, conf: [WINE, "xcopy", "/E", "/I", "/Y", "/Q", win(tree), win(dst)],
         "robocopy": lambda dst, conf: [WINE, "robocopy", win(tree), win(dst), "/E"],
     }
-    if subprocess.run([WINE, "robocopy", "/?"], capture_output=True).returncode not in (0, 16):
+    # Wine 8's robocopy may be there and still copy nothing: try it once.
+    probe = os.path.join(args.scratch, "robocopy-probe")
+    shutil.rmtree(probe, ignore_errors=True)
+    os.makedirs(os.path.join(probe, "s"))
+    open(os.path.join(probe, "s", "f"), "w").close()
+    rc = subprocess.run(tools["robocopy"](os.path.join(probe, "d"), None)[:2] +
+                        [win(os.path.join(probe, "s")), win(os.path.join(probe, "d")), "/E"],
+                        capture_output=True).returncode
+    if not os.path.exists(os.path.join(probe, "d", "f")):
+        print(f"robocopy: copies nothing in this Wine (exit status {rc}); left out")
         del tools["robocopy"]
+    shutil.rmtree(probe, ignore_errors=True)
     times = {t: [] for t in tools}
     for r in range(args.rounds + 1):  # the first round warms up and is not counted
         order = list(tools)[r % len(tools):] + list(tools)[: r % len(tools)]

@@ -24,7 +24,7 @@ if [[ -z ${WINEPREFIX:-} ]]; then
 fi
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 trap '"$wineserver" -k >/dev/null 2>&1 || true; [[ -z $own_prefix ]] || rm -rf "$own_prefix"' EXIT
-"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wineserver" -p </dev/null >/dev/null 2>&1 || true  # already up for this prefix
 /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
 echo "tavrin.exe: $bin ($(stat -c %s "$bin") bytes); $(/usr/lib/wine/wine64 --version); $(nproc) cores"
 /usr/bin/python3 bench/windows.py --scratch "$scratch" --tavrin "$bin" --rounds "${2:-5}"

@@ -40,7 +40,7 @@ stop_wine() {
 trap stop_wine EXIT
 # One server for the whole run, with its standard streams detached: the
 # server and Wine's services would otherwise hold the tests' pipes open.
-"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wineserver" -p </dev/null >/dev/null 2>&1 || true  # already up for this prefix
 /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
 
 (cd "$build_dir" && ctest --output-on-failure)

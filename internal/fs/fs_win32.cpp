@@ -1,8 +1,8 @@
+#include "fs/fs.hpp"
+
 #include <windows.h>  // CreateFileW, FindFirstFileExW, FormatMessageW, ...
 
 #include <string>
-
-#include "fs/fs.hpp"
 
 namespace fs {
 namespace {

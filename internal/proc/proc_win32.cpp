@@ -1,3 +1,5 @@
+#include "proc/proc.hpp"
+
 #include <fcntl.h>  // _O_BINARY
 #include <io.h>     // _setmode
 #include <windows.h>  // WriteFile, GetEnvironmentVariableW, SetConsoleCtrlHandler, ...
@@ -5,8 +7,6 @@
 #include <algorithm>  // std::min
 #include <atomic>
 #include <cstdio>  // _fileno, stdout, stderr
-
-#include "proc/proc.hpp"
 
 namespace proc {
 namespace {
