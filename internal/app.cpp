@@ -1,6 +1,8 @@
 #include "app.hpp"
 
 #include <chrono>
+#include <map>
+#include <utility>
 
 #include "config/config.hpp"
 #include "fs/fs.hpp"
@@ -58,12 +60,71 @@ uint32_t permOf(const fs::FileInfo& info) {
   return info.is_link ? fs::NewFileMode() : info.mode & 0777;
 }
 
+// Keeps the source's bytes out of reach of the destination: a destination
+// entry that other paths lead to (a link, a file with more than one name) may
+// be a source entry, and then nothing is written there.
+class Guard {
+ public:
+  Guard(const std::string& srcDir, const std::string& destDir)
+      : src_dir_(srcDir), dest_dir_(destDir) {}
+
+  base::Error Refusal(const std::string& why) const {
+    return base::Error::Msg("copy " + src_dir_ + " to " + dest_dir_ + ": " + why);
+  }
+
+  // Refuses the existing destination `destPath`, found as `found`, when it is
+  // an entry of the source tree; `kind` is "file" or "directory".
+  base::Result<void> NotSource(const fs::FileInfo& found, const std::string& destPath,
+                               const char* kind) {
+    if (const std::string* src = sourcePath(found)) {
+      return Refusal(std::string("the destination ") + kind + " " + destPath + " is the source " +
+                     kind + " " + *src);
+    }
+    return {};
+  }
+
+ private:
+  // The source path of the entry `id`, or null. The source tree's identities
+  // are taken once, on the first question: most runs never ask one.
+  const std::string* sourcePath(const fs::FileInfo& id) {
+    if (!indexed_) {
+      indexed_ = true;
+      // What cannot be examined here stops the mirroring itself when it gets
+      // there; the index goes on without it.
+      (void)fs::Walk(src_dir_, [this](const fs::WalkEntry& e) -> base::Result<void> {
+        if (e.info == nullptr) {
+          return {};
+        }
+        if (!e.info->is_link) {
+          add(*e.info, e.path);
+        } else if (auto target = fs::Stat(e.path); target) {
+          // A source link is copied as what it leads to.
+          add(*target, e.path);
+        }
+        return {};
+      });
+    }
+    auto it = paths_.find({id.dev, id.ino});
+    return it == paths_.end() ? nullptr : &it->second;
+  }
+
+  void add(const fs::FileInfo& id, const std::string& path) {
+    paths_.emplace(std::make_pair(id.dev, id.ino), path);
+  }
+
+  const std::string& src_dir_;
+  const std::string& dest_dir_;
+  bool indexed_ = false;
+  std::map<std::pair<uint64_t, uint64_t>, std::string> paths_;
+};
+
 // Copies the file at `srcFile`, examined as `info`, to `destFile`, creating or
 // overwriting it, and gives the copy the permission bits of `info`'s mode
 // word. A destination that is the source file itself (through a link or a
-// hard link) is passed over untouched.
-base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
-                            const fs::FileInfo& info) {
+// hard link) is passed over untouched; one that is another source file, or
+// is not a regular file, stops the run before anything is written to it.
+base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const fs::FileInfo& info,
+                            Guard& guard) {
   auto src = fs::OpenSource(srcFile);
   if (!src) {
     return src.error();
@@ -88,6 +149,15 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
     if (dst_info->SameFile(*src_info)) {
       return {};
     }
+    if (!dst_info->is_regular) {
+      return fs::NotRegularFile(destFile.path);
+    }
+    // A file with one name, reached directly, is nobody else's.
+    if (dst->ThroughLink() || dst_info->nlink > 1) {
+      if (auto r = guard.NotSource(*dst_info, destFile.path, "file"); !r) {
+        return r;
+      }
+    }
     if (dst_info->size > 0) {
       if (auto r = fs::Truncate(*dst, destFile.path); !r) {
         return r;
@@ -106,11 +176,14 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
 // The visitor of copyDir's walk: mirrors one source entry.
 class Mirror {
  public:
-  Mirror(const std::string& srcDir, const std::string& destDir, const fs::FileInfo& dest_root)
-      : src_dir_(srcDir),
-        dest_dir_(destDir),
+  // `dest_root` is the destination root's identity; `root_reached` says
+  // whether its path ends in a link.
+  Mirror(const std::string& srcDir, const std::string& destDir, const fs::FileInfo& dest_root,
+         fs::DirReached root_reached)
+      : guard_(srcDir, destDir),
         clean_dest_(fs::Clean(destDir)),
-        dest_root_(dest_root) {}
+        dest_root_(dest_root),
+        root_reached_(root_reached) {}
 
   base::Result<void> Visit(const fs::WalkEntry& e) {
     if (e.err != nullptr) {
@@ -122,7 +195,12 @@ class Mirror {
       // However the two roots are written, one directory would make every
       // file its own destination; refuse before anything is written.
       if (info.is_dir && info.SameFile(dest_root_)) {
-        return refusal("source and destination are the same directory");
+        return guard_.Refusal("source and destination are the same directory");
+      }
+      if (root_reached_ == fs::DirReached::kThroughLink) {
+        if (auto r = guard_.NotSource(dest_root_, clean_dest_, "directory"); !r) {
+          return r;
+        }
       }
       src_root_ = info;
       // The root's destination is the destination root, made by copyDir's
@@ -130,7 +208,7 @@ class Mirror {
       if (info.is_dir) {
         return fs::MkdirAll(clean_dest_, info.mode);
       }
-      return copyFile(e.at, fs::At(clean_dest_), info);
+      return copyFile(e.at, fs::At(clean_dest_), info, guard_);
     }
 
     const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
@@ -141,9 +219,16 @@ class Mirror {
     }
     const fs::At dest(**parent, name, destPath);
     if (info.is_dir) {
-      return fs::MkdirAt(dest, info.mode);
+      auto reached = fs::MkdirAt(dest, info.mode);
+      if (!reached) {
+        return reached.error();
+      }
+      if (*reached == fs::DirReached::kThroughLink) {
+        return linkedDir(destPath, info);
+      }
+      return {};
     }
-    return copyFile(e.at, dest, info);
+    return copyFile(e.at, dest, info, guard_);
   }
 
  private:
@@ -152,8 +237,18 @@ class Mirror {
     return slash == std::string_view::npos ? rel.size() : rel.size() - slash - 1;
   }
 
-  base::Error refusal(const std::string& why) const {
-    return base::Error::Msg("copy " + src_dir_ + " to " + dest_dir_ + ": " + why);
+  // A destination directory that is a link: what is written below it lands
+  // where it leads, which may be in the source tree. Leading to the source
+  // directory it mirrors is harmless: every file there is its own source.
+  base::Result<void> linkedDir(const std::string& destPath, const fs::FileInfo& src_info) {
+    auto target = fs::Stat(destPath);
+    if (!target) {
+      return target.error();
+    }
+    if (target->SameFile(src_info)) {
+      return {};
+    }
+    return guard_.NotSource(*target, destPath, "directory");
   }
 
   // The open destination directory `path`. Entries of one directory come one
@@ -178,16 +273,17 @@ class Mirror {
       return id.error();
     }
     if (id->SameFile(src_root_)) {
-      return refusal("the destination directory " + cached_path_ + " is the source directory");
+      return guard_.Refusal("the destination directory " + cached_path_ +
+                            " is the source directory");
     }
     cached_ = std::move(*opened);
     return &cached_;
   }
 
-  const std::string& src_dir_;
-  const std::string& dest_dir_;
+  Guard guard_;
   const std::string clean_dest_;
   const fs::FileInfo dest_root_;
+  const fs::DirReached root_reached_;
   fs::FileInfo src_root_;  // identity of the source root, once visited
   std::string cached_path_;
   fs::Dir cached_;
@@ -200,12 +296,24 @@ base::Result<void> copyDir(const std::string& srcDir, const std::string& destDir
     return made;
   }
   // The identity of the destination root, to tell whether the source root is
-  // the same directory.
-  auto dest_root = fs::Stat(destDir);
+  // the same directory. Its entry is examined as such first, so that a link
+  // there is seen (and then followed).
+  std::string entry = destDir;
+  while (entry.size() > 1 && entry.back() == '/') {
+    entry.pop_back();
+  }
+  auto dest_root = fs::Lstat(entry);
+  fs::DirReached root_reached = fs::DirReached::kPlain;
+  if (!dest_root || dest_root->is_link) {
+    if (dest_root) {
+      root_reached = fs::DirReached::kThroughLink;
+    }
+    dest_root = fs::Stat(destDir);
+  }
   if (!dest_root) {
     return dest_root.error();
   }
-  Mirror mirror(srcDir, destDir, *dest_root);
+  Mirror mirror(srcDir, destDir, *dest_root, root_reached);
   return fs::Walk(srcDir, [&mirror](const fs::WalkEntry& e) { return mirror.Visit(e); });
 }
 

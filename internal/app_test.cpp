@@ -1,8 +1,11 @@
 #include "app.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>  // chmod, umask, stat
-#include <unistd.h>    // geteuid, link, symlink
+#include <sys/socket.h>     // socket, bind
+#include <sys/stat.h>       // chmod, umask, stat, mkfifo, mknod
+#include <sys/sysmacros.h>  // makedev
+#include <sys/un.h>         // sockaddr_un
+#include <unistd.h>         // geteuid, link, symlink, close
 
 #include <algorithm>
 #include <filesystem>  // test trees
@@ -229,6 +232,52 @@ TEST_F(CopyDirTest, Mirrors) {
        "{t}/dst",
        "",
        {"./ 755", "hard=h 644", "other=o 644", "soft->../src/soft", "sub->../src/sub"}},
+      {"a destination file that links to another source file",
+       {"src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt->../src/x.sh"},
+       "{t}/src",
+       "{t}/dst",
+       "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the source file "
+       "{t}/src/x.sh",
+       {"./ 755", "a.txt->../src/x.sh"}},
+      {"a destination file that is a hard link to another source file",
+       {"src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt=>src/x.sh"},
+       "{t}/src",
+       "{t}/dst",
+       "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the source file "
+       "{t}/src/x.sh",
+       {"./ 755", "a.txt=KEEP-ME 644"}},
+      {"a destination file that links to what a source link leads to",
+       {"src/a=new", "src/l->../keep", "keep=KEEP-ME", "dst/a=>keep"},
+       "{t}/src",
+       "{t}/dst",
+       "copy {t}/src to {t}/dst: the destination file {t}/dst/a is the source file {t}/src/l",
+       {"./ 755", "a=KEEP-ME 644"}},
+      {"a destination file with other names outside the source is overwritten",
+       {"src/f=new", "elsewhere=old", "dst/f=>elsewhere", "dst/g->../elsewhere", "src/g=newer"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755", "f=newer 644", "g->../elsewhere"}},
+      {"a destination directory that links into the source",
+       {"src/sub/deep/f=overwrite?", "src/zz/f=KEEP-ME", "dst/sub/deep->../../src/zz"},
+       "{t}/src",
+       "{t}/dst",
+       "copy {t}/src to {t}/dst: the destination directory {t}/dst/sub/deep is the source "
+       "directory {t}/src/zz",
+       {"./ 755", "sub/ 755", "sub/deep->../../src/zz"}},
+      {"a destination directory that links outside the source",
+       {"src/sub/f=1", "out/", "dst/sub->../out"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755", "sub->../out"}},
+      {"a destination root that links into the source",
+       {"src/f=overwrite?", "src/zz/f=KEEP-ME", "dst->src/zz"},
+       "{t}/src",
+       "{t}/dst/",
+       "copy {t}/src to {t}/dst/: the destination directory {t}/dst is the source directory "
+       "{t}/src/zz",
+       {"./ 755", "f=KEEP-ME 644"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,6 +306,53 @@ TEST_F(CopyDirTest, PipeWithoutWriter) {
   ASSERT_EQ(::mkfifo((t / "src/p").c_str(), 0640), 0);
   ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
   EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644", "p= 640", "z=2 644"}));
+}
+
+// A destination entry that is neither a file nor a directory stops the run
+// before anything is written to it; a pipe there would hold the run for ever
+// once its buffer is full.
+TEST_F(CopyDirTest, SpecialFileAtTheDestination) {
+  struct Case {
+    std::string name;
+    std::function<void(const TempDir&)> make;  // makes {t}/dst/b
+  } cases[] = {
+      {"a pipe", [](const TempDir& t) { ASSERT_EQ(::mkfifo((t / "dst/b").c_str(), 0600), 0); }},
+      {"a link to a pipe",
+       [](const TempDir& t) {
+         ASSERT_EQ(::mkfifo((t / "p").c_str(), 0600), 0);
+         ASSERT_EQ(::symlink("../p", (t / "dst/b").c_str()), 0);
+       }},
+      {"a device (made only as root)",
+       [](const TempDir& t) {
+         if (isRoot()) {
+           ASSERT_EQ(::mknod((t / "dst/b").c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
+         } else {
+           ASSERT_EQ(::mkfifo((t / "dst/b").c_str(), 0600), 0);
+         }
+       }},
+      {"a socket",
+       [](const TempDir& t) {
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_GE(s, 0);
+         sockaddr_un addr{};
+         addr.sun_family = AF_UNIX;
+         const std::string path = t / "dst/b";
+         ASSERT_LT(path.size(), sizeof addr.sun_path);
+         path.copy(addr.sun_path, path.size());
+         ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+         ::close(s);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir t;
+    build(t, {"src/a=1", "src/b=2", "src/c=3", "dst/"});
+    c.make(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(textOf(internal::copyDir(t / "src", t / "dst")),
+              t.Expand("open {t}/dst/b: not a regular file"));
+    EXPECT_FALSE(stdfs::exists(t / "dst/c"));
+  }
 }
 
 TEST_F(CopyDirTest, OverwritesTheSameFile) {

@@ -230,6 +230,14 @@ Result<void> MkdirAll(const std::string& path, uint32_t perm) {
   return {};
 }
 
+Error NotRegularFile(const std::string& path) {
+  Error e;
+  e.op = "open";
+  e.path = path;
+  e.message = "not a regular file";
+  return e;
+}
+
 void Names::Add(std::string_view name) {
   offsets_.push_back(blob_.size());
   blob_.append(name);

@@ -5,6 +5,11 @@
 // lives in one backend file: fs_posix.cpp now, fs_win32.cpp beside it later.
 // Failures come back as base::Error with the operation word, the path as
 // passed, and the system's text for the error code.
+//
+// A path holding a NUL byte is refused by every operation that takes one,
+// with the system's text for an invalid argument (EINVAL's on POSIX,
+// ERROR_INVALID_NAME's on Win32): the system would see it cut short at the
+// NUL and act on another entry.
 
 #include <cstddef>
 #include <cstdint>
@@ -92,6 +97,7 @@ struct FileInfo {
   uint64_t dev = 0;    // file identity: device and inode (Win32: volume
   uint64_t ino = 0;    // serial number and file index)
   uint64_t size = 0;
+  uint64_t nlink = 1;  // names of the file: above 1, other paths reach its bytes
 
   bool SameFile(const FileInfo& other) const {
     return dev == other.dev && ino == other.ino;
@@ -191,10 +197,17 @@ Result<FileInfo> Fstat(const Dir& d, const std::string& path);
 // "lstat".
 Result<FileInfo> Lstat(const At& at);
 
+// How MkdirAt found the directory it stands for.
+enum class DirReached {
+  kPlain,        // made now, or an existing directory entry
+  kThroughLink,  // `at` is a symbolic link (Win32: or junction) to a directory
+};
+
 // Creates directory `at` requesting `perm`, through its parent's handle, with
 // MkdirAll's outcome: an existing directory (links followed) is success, and
-// every other case is settled by MkdirAll(at.path, perm).
-Result<void> MkdirAt(const At& at, uint32_t perm);
+// every other case is settled by MkdirAll(at.path, perm). Telling a link from
+// a directory costs nothing beyond the query that finds the entry existing.
+Result<DirReached> MkdirAt(const At& at, uint32_t perm);
 
 // The names in a directory, "." and ".." left out: one block of
 // NUL-terminated texts, so a huge directory costs little more than its names.
@@ -271,6 +284,9 @@ class File {
 
   // Whether OpenDest made the file (it did not exist before).
   bool Created() const { return created_; }
+  // Whether OpenDest found a symbolic link at its path and opened what it
+  // leads to.
+  bool ThroughLink() const { return through_link_; }
   intptr_t Native() const { return handle_; }
   void Close();
 
@@ -278,6 +294,7 @@ class File {
   friend class FileAccess;
   intptr_t handle_ = -1;
   bool created_ = false;
+  bool through_link_ = false;
   // The file's permission bits where known, so SetMode can skip a change that
   // is already right.
   bool mode_known_ = false;
@@ -295,9 +312,15 @@ Result<File> OpenSource(const At& at);
 
 // Opens the file at `at` for reading and writing, creating it requesting 0666
 // when it is missing. An existing file is not emptied here: the caller checks
-// its identity (Fstat) and then calls Truncate. Operation word "open"; a
-// directory in the way gives the system's "is a directory" text.
+// its identity and kind (Fstat) and then calls Truncate. Opening an existing
+// entry never waits (a pipe, a device). Operation word "open"; a directory in
+// the way gives the system's "is a directory" text, an entry that cannot be
+// opened as a file at all (a socket) NotRegularFile's.
 Result<File> OpenDest(const At& at);
+
+// The failure for a destination that exists and is neither a regular file
+// nor a directory: operation word "open", `path`, "not a regular file".
+Error NotRegularFile(const std::string& path);
 
 // Status of the open file `f` (identity, size, mode); operation word "open",
 // since it belongs to opening. Remembers the mode for SetMode.

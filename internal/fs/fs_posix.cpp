@@ -33,6 +33,7 @@ FileInfo infoOf(const struct stat& st) {
   info.dev = static_cast<uint64_t>(st.st_dev);
   info.ino = static_cast<uint64_t>(st.st_ino);
   info.size = static_cast<uint64_t>(st.st_size);
+  info.nlink = static_cast<uint64_t>(st.st_nlink);
   return info;
 }
 
@@ -47,6 +48,18 @@ auto retry(Call call) {
       return r;
     }
   }
+}
+
+// Runs `call`, a system call on `path`, as retry does. A path holding a NUL
+// byte never reaches the system, which would take it as cut short there: the
+// call fails with EINVAL instead.
+template <typename Call>
+auto onPath(const std::string& path, Call call) -> decltype(call()) {
+  if (path.find('\0') != std::string::npos) {
+    errno = EINVAL;
+    return -1;
+  }
+  return retry(call);
 }
 
 int fdOf(const At& at) {
@@ -95,10 +108,12 @@ class DirAccess {
 
 class FileAccess {
  public:
-  static File Make(int fd, bool created, bool mode_known, uint32_t mode) {
+  static File Make(int fd, bool created, bool mode_known, uint32_t mode,
+                   bool through_link = false) {
     File f;
     f.handle_ = fd;
     f.created_ = created;
+    f.through_link_ = through_link;
     f.mode_known_ = mode_known;
     f.mode_ = mode;
     return f;
@@ -112,13 +127,9 @@ class FileAccess {
   }
 };
 
-namespace {
-
-}  // namespace
-
 Result<FileInfo> Stat(const std::string& path) {
   struct stat st {};
-  if (retry([&] { return ::stat(path.c_str(), &st); }) != 0) {
+  if (onPath(path, [&] { return ::stat(path.c_str(), &st); }) != 0) {
     return sysError("stat", path, errno);
   }
   return infoOf(st);
@@ -126,17 +137,14 @@ Result<FileInfo> Stat(const std::string& path) {
 
 Result<FileInfo> Lstat(const std::string& path) {
   struct stat st {};
-  if (retry([&] { return ::lstat(path.c_str(), &st); }) != 0) {
+  if (onPath(path, [&] { return ::lstat(path.c_str(), &st); }) != 0) {
     return sysError("lstat", path, errno);
   }
   return infoOf(st);
 }
 
 Result<std::string> ReadFile(const std::string& path) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
+  const int fd = onPath(path, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
   if (fd < 0) {
     return sysError("open", path, errno);
   }
@@ -195,26 +203,38 @@ Error PathNotFound(std::string op, const std::string& path) {
 }
 
 Result<void> Mkdir(const std::string& path, uint32_t perm) {
-  if (retry([&] { return ::mkdir(path.c_str(), static_cast<mode_t>(perm & 0777)); }) != 0) {
+  if (onPath(path, [&] { return ::mkdir(path.c_str(), static_cast<mode_t>(perm & 0777)); }) != 0) {
     return sysError("mkdir", path, errno);
   }
   return {};
 }
 
-Result<void> MkdirAt(const At& at, uint32_t perm) {
+Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
   if (at.dir != nullptr) {
     const int fd = fdOf(at);
-    if (retry([&] { return ::mkdirat(fd, at.name, static_cast<mode_t>(perm & 0777)); }) == 0) {
-      return {};
+    if (onPath(at.path, [&] { return ::mkdirat(fd, at.name, static_cast<mode_t>(perm & 0777)); }) ==
+        0) {
+      return DirReached::kPlain;
     }
+    // Not following a link here costs nothing and tells it from a directory.
     struct stat st {};
-    if (errno == EEXIST && retry([&] { return ::fstatat(fd, at.name, &st, 0); }) == 0 &&
-        S_ISDIR(st.st_mode)) {
-      return {};
+    if (errno == EEXIST &&
+        retry([&] { return ::fstatat(fd, at.name, &st, AT_SYMLINK_NOFOLLOW); }) == 0) {
+      if (S_ISDIR(st.st_mode)) {
+        return DirReached::kPlain;
+      }
+      if (S_ISLNK(st.st_mode) && retry([&] { return ::fstatat(fd, at.name, &st, 0); }) == 0 &&
+          S_ISDIR(st.st_mode)) {
+        return DirReached::kThroughLink;
+      }
     }
   }
   // Anything unusual gets the full rules and their exact failure texts.
-  return MkdirAll(at.path, perm);
+  if (auto r = MkdirAll(at.path, perm); !r) {
+    return r.error();
+  }
+  auto self = Lstat(at.path);
+  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
 }
 
 Dir::Dir(Dir&& other) noexcept
@@ -237,7 +257,8 @@ void Dir::Close() { closeFd(handle_); }
 Result<Dir> Dir::OpenBase(const std::string& path) {
   // O_PATH: a base for *at calls needs no read permission, so a destination
   // directory made from a write-only source directory still works.
-  const int fd = retry([&] { return ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+  const int fd =
+      onPath(path, [&] { return ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) {
     return sysError("open", path, errno);
   }
@@ -246,7 +267,8 @@ Result<Dir> Dir::OpenBase(const std::string& path) {
 
 Result<FileInfo> Lstat(const At& at) {
   struct stat st {};
-  if (retry([&] { return ::fstatat(fdOf(at), nameOf(at), &st, AT_SYMLINK_NOFOLLOW); }) != 0) {
+  if (onPath(at.path, [&] { return ::fstatat(fdOf(at), nameOf(at), &st, AT_SYMLINK_NOFOLLOW); }) !=
+      0) {
     return sysError("lstat", at.path, errno);
   }
   return infoOf(st);
@@ -256,7 +278,7 @@ Result<Dir> OpenDir(const At& at) {
   // Through a parent handle the entry was just examined as a directory; if it
   // has been swapped for a link since, it is not followed.
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (at.dir != nullptr ? O_NOFOLLOW : 0);
-  const int fd = retry([&] { return ::openat(fdOf(at), nameOf(at), flags); });
+  const int fd = onPath(at.path, [&] { return ::openat(fdOf(at), nameOf(at), flags); });
   if (fd < 0) {
     return sysError("open", at.path, errno);
   }
@@ -291,6 +313,7 @@ Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names) {
 File::File(File&& other) noexcept
     : handle_(other.handle_),
       created_(other.created_),
+      through_link_(other.through_link_),
       mode_known_(other.mode_known_),
       mode_(other.mode_) {
   other.handle_ = -1;
@@ -301,6 +324,7 @@ File& File::operator=(File&& other) noexcept {
     Close();
     handle_ = other.handle_;
     created_ = other.created_;
+    through_link_ = other.through_link_;
     mode_known_ = other.mode_known_;
     mode_ = other.mode_;
     other.handle_ = -1;
@@ -324,7 +348,7 @@ Result<File> OpenSource(const At& at) {
   // O_NONBLOCK so that a pipe without a writer opens (and then reads as
   // empty) instead of waiting forever; regular files ignore it, and
   // CopyData goes back to blocking reads where it matters.
-  const int fd = retry([&] {
+  const int fd = onPath(at.path, [&] {
     return ::openat(fdOf(at), nameOf(at), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   });
   if (fd < 0) {
@@ -340,7 +364,7 @@ Result<File> OpenDest(const At& at) {
   // source, and whose mode is known) from an existing one without a status
   // query, and an existing file is never emptied before its identity is
   // checked.
-  int fd = retry([&] {
+  int fd = onPath(at.path, [&] {
     return ::openat(dirfd, name, O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
   });
   if (fd >= 0) {
@@ -350,11 +374,24 @@ Result<File> OpenDest(const At& at) {
   if (errno != EEXIST) {
     return sysError("open", at.path, errno);
   }
-  fd = retry([&] { return ::openat(dirfd, name, O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666); });
+  // An existing entry. A link is not followed at first, so that a file
+  // reached through one is known as such; and no open waits, so a pipe or a
+  // device at the path can be told apart (Fstat) before anything is written.
+  constexpr int kExisting = O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  bool through_link = false;
+  fd = retry([&] { return ::openat(dirfd, name, kExisting | O_NOFOLLOW, 0666); });
+  if (fd < 0 && errno == ELOOP) {
+    through_link = true;
+    fd = retry([&] { return ::openat(dirfd, name, kExisting, 0666); });
+  }
   if (fd < 0) {
+    // A socket, or a device without its driver, does not open at all.
+    if (errno == ENXIO || errno == ENODEV) {
+      return NotRegularFile(at.path);
+    }
     return sysError("open", at.path, errno);
   }
-  return FileAccess::Make(fd, false, false, 0);
+  return FileAccess::Make(fd, false, false, 0, through_link);
 }
 
 Result<FileInfo> Fstat(const Dir& d, const std::string& path) {

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>  // chmod, umask
-#include <unistd.h>    // geteuid
+#include <unistd.h>    // geteuid, link, symlink
 
 #include <filesystem>  // test trees
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ std::string readFile(const std::string& path) {
   return r ? *r : "<" + r.error().Text() + ">";
 }
 
-std::string textOf(const base::Result<void>& r) { return r ? "" : r.error().Text(); }
+template <typename T>
+std::string textOf(const base::Result<T>& r) {
+  return r ? "" : r.error().Text();
+}
 
 bool isRoot() { return ::geteuid() == 0; }
 
@@ -423,6 +427,114 @@ TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToEmpty) {
   auto dir = fs::OpenDest(fs::At(t / "d"));
   ASSERT_FALSE(dir);
   EXPECT_EQ(dir.error().Text(), "open " + t / "d" + ": Is a directory");
+}
+
+// What lies behind an existing destination entry is known from the queries
+// that find it: a link, and a file's other names.
+TEST(OpenDestTest, TellsAFileReachedThroughALink) {
+  TempDir t;
+  writeFile(t / "f", "data");
+  ASSERT_EQ(::symlink("f", (t / "soft").c_str()), 0);
+  ASSERT_EQ(::link((t / "f").c_str(), (t / "hard").c_str()), 0);
+  ASSERT_EQ(::symlink("missing", (t / "dangling").c_str()), 0);
+  struct Case {
+    const char* name;
+    bool through_link;
+    uint64_t nlink;
+  } cases[] = {{"f", false, 2}, {"hard", false, 2}, {"soft", true, 2}, {"dangling", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto f = fs::OpenDest(fs::At(t / c.name));
+    ASSERT_TRUE(f) << f.error().Text();
+    EXPECT_FALSE(f->Created());
+    EXPECT_EQ(f->ThroughLink(), c.through_link);
+    auto info = fs::Fstat(*f, t / c.name);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->nlink, c.nlink);
+  }
+  EXPECT_EQ(readFile(t / "f"), "data");
+}
+
+TEST(MkdirAtTest, TellsADirectoryReachedThroughALink) {
+  TempDir t;
+  stdfs::create_directory(t / "d");
+  ASSERT_EQ(::symlink("d", (t / "ld").c_str()), 0);
+  ASSERT_EQ(::symlink("f", (t / "lf").c_str()), 0);
+  writeFile(t / "f", "");
+  auto base = fs::Dir::OpenBase(t.path());
+  ASSERT_TRUE(base);
+  struct Case {
+    const char* name;
+    bool through_base;
+    std::string want;  // "plain", "link" or the failure
+  } cases[] = {
+      {"new", true, "plain"},   {"d", true, "plain"},
+      {"ld", true, "link"},     {"lf", true, "mkdir " + t / "lf" + ": Not a directory"},
+      {"new2", false, "plain"}, {"ld", false, "link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.through_base ? " through the base" : " by path"));
+    const std::string path = t / c.name;
+    const fs::Dir none;
+    auto r = fs::MkdirAt(fs::At(c.through_base ? *base : none, c.name, path), 0755);
+    const std::string got = !r                                   ? r.error().Text()
+                            : *r == fs::DirReached::kThroughLink ? "link"
+                                                                 : "plain";
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+// A NUL byte would cut the path short for the system, which would then act on
+// another entry; every operation refuses such a path as the system refuses an
+// invalid name.
+TEST(PathTest, NulByteIsAnInvalidArgument) {
+  TempDir t;
+  stdfs::create_directory(t / "s");
+  writeFile(t / "s/f", "keep");
+  const std::string dir = t / std::string("s\0/x", 4);     // cut short: {t}/s
+  const std::string file = t / std::string("s/f\0.x", 6);  // cut short: {t}/s/f
+  const std::string fresh = t / std::string("n\0/x", 4);   // cut short: {t}/n
+  auto base = fs::Dir::OpenBase(t.path());
+  ASSERT_TRUE(base);
+  struct Case {
+    std::string name;
+    std::function<std::string()> call;
+    std::string want;
+  } cases[] = {
+      {"Stat", [&] { return textOf(fs::Stat(dir)); }, "stat " + dir},
+      {"Lstat", [&] { return textOf(fs::Lstat(dir)); }, "lstat " + dir},
+      {"Lstat at", [&] { return textOf(fs::Lstat(fs::At(file))); }, "lstat " + file},
+      {"ReadFile", [&] { return textOf(fs::ReadFile(file)); }, "open " + file},
+      {"Mkdir", [&] { return textOf(fs::Mkdir(fresh, 0755)); }, "mkdir " + fresh},
+      {"MkdirAll", [&] { return textOf(fs::MkdirAll(fresh, 0755)); },
+       "mkdir " + fresh.substr(0, fresh.size() - 2)},
+      {"MkdirAt", [&] { return textOf(fs::MkdirAt(fs::At(fresh), 0755)); },
+       "mkdir " + fresh.substr(0, fresh.size() - 2)},
+      {"OpenBase", [&] { return textOf(fs::Dir::OpenBase(dir)); }, "open " + dir},
+      {"OpenDir", [&] { return textOf(fs::OpenDir(fs::At(dir))); }, "open " + dir},
+      {"OpenSource", [&] { return textOf(fs::OpenSource(fs::At(file))); }, "open " + file},
+      {"OpenDest", [&] { return textOf(fs::OpenDest(fs::At(file))); }, "open " + file},
+      {"Walk",
+       [&] {
+         std::string seen;
+         return textOf(fs::Walk(dir,
+                                [&](const fs::WalkEntry& e) -> base::Result<void> {
+                                  if (e.err != nullptr) {
+                                    return *e.err;
+                                  }
+                                  seen += e.path + ";";
+                                  return {};
+                                })) +
+                seen;
+       },
+       "lstat " + dir},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.call(), c.want + ": Invalid argument");
+  }
+  EXPECT_FALSE(stdfs::exists(t / "n"));
+  EXPECT_EQ(readFile(t / "s/f"), "keep");
 }
 
 TEST(SetModeTest, SetsBitsThroughABaseDirectory) {

@@ -64,6 +64,12 @@ std::wstring sysPath(const std::string& path) {
   return LR"(\\?\)" + full;
 }
 
+// A path holding a NUL byte never reaches the system, which would take it
+// as cut short there.
+bool hasNul(const std::string& path) {
+  return path.find('\0') != std::string::npos;
+}
+
 bool isMissing(DWORD code) {
   return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ||
          code == ERROR_BAD_NETPATH;
@@ -115,6 +121,7 @@ FileInfo infoOf(const BY_HANDLE_FILE_INFORMATION& fi, bool is_link,
   info.ino =
       (static_cast<uint64_t>(fi.nFileIndexHigh) << 32) | fi.nFileIndexLow;
   info.size = (static_cast<uint64_t>(fi.nFileSizeHigh) << 32) | fi.nFileSizeLow;
+  info.nlink = fi.nNumberOfLinks;
   return info;
 }
 
@@ -147,6 +154,9 @@ Result<FileInfo> infoOfHandle(HANDLE h, const std::string& path,
 Result<FileInfo> statPath(const std::string& path, bool follow) {
   if (path.empty()) {
     return sysError("Stat", path, ERROR_PATH_NOT_FOUND);
+  }
+  if (hasNul(path)) {
+    return sysError("CreateFile", path, ERROR_INVALID_NAME);
   }
   const DWORD flags =
       FILE_FLAG_BACKUP_SEMANTICS | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
@@ -226,10 +236,12 @@ class DirAccess {
 
 class FileAccess {
  public:
-  static File Make(HANDLE h, bool created, bool mode_known, uint32_t mode) {
+  static File Make(HANDLE h, bool created, bool mode_known, uint32_t mode,
+                   bool through_link = false) {
     File f;
     f.handle_ = reinterpret_cast<intptr_t>(h);
     f.created_ = created;
+    f.through_link_ = through_link;
     f.mode_known_ = mode_known;
     f.mode_ = mode;
     return f;
@@ -255,6 +267,9 @@ Result<FileInfo> Lstat(const At& at) {
 }
 
 Result<std::string> ReadFile(const std::string& path) {
+  if (hasNul(path)) {
+    return sysError("open", path, ERROR_INVALID_NAME);
+  }
   HANDLE h = CreateFileW(sysPath(path).c_str(), GENERIC_READ,
                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -292,6 +307,9 @@ Result<std::string> Getwd() {
 
 Result<std::string> Abs(std::string_view path) {
   const std::string p = path.empty() ? std::string(".") : std::string(path);
+  if (hasNul(p)) {
+    return sysError("FullPath", p, ERROR_INVALID_NAME);
+  }
   const std::wstring w = widen(p);
   const DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
   std::wstring full(n, L'\0');
@@ -315,17 +333,24 @@ Error PathNotFound(std::string op, const std::string& path) {
 Result<void> Mkdir(const std::string& path, uint32_t) {
   // Created with the file system's defaults: a destination directory never
   // becomes read-only.
+  if (hasNul(path)) {
+    return sysError("mkdir", path, ERROR_INVALID_NAME);
+  }
   if (!CreateDirectoryW(sysPath(path).c_str(), nullptr)) {
     return lastError("mkdir", path);
   }
   return {};
 }
 
-Result<void> MkdirAt(const At& at, uint32_t perm) {
-  if (CreateDirectoryW(sysPath(at.path).c_str(), nullptr)) {
-    return {};
+Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
+  if (!hasNul(at.path) && CreateDirectoryW(sysPath(at.path).c_str(), nullptr)) {
+    return DirReached::kPlain;
   }
-  return MkdirAll(at.path, perm);
+  if (auto r = MkdirAll(at.path, perm); !r) {
+    return r.error();
+  }
+  auto self = Lstat(at.path);
+  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
 }
 
 Dir::Dir(Dir&& other) noexcept
@@ -348,6 +373,9 @@ void Dir::Close() {
 }
 
 Result<Dir> Dir::OpenBase(const std::string& path) {
+  if (hasNul(path)) {
+    return sysError("open", path, ERROR_INVALID_NAME);
+  }
   HANDLE h =
       CreateFileW(sysPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -362,6 +390,9 @@ Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
 }
 
 Result<Dir> OpenDir(const At& at) {
+  if (hasNul(at.path)) {
+    return sysError("open", at.path, ERROR_INVALID_NAME);
+  }
   // The handle keeps the directory from going away while it is listed; the
   // listing itself goes by name.
   HANDLE h =
@@ -374,6 +405,9 @@ Result<Dir> OpenDir(const At& at) {
 }
 
 Result<void> ReadNames(const Dir&, const std::string& path, Names& names) {
+  if (hasNul(path)) {
+    return sysError("readdir", path, ERROR_INVALID_NAME);
+  }
   std::wstring pattern = sysPath(path);
   if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' &&
       pattern.back() != L':') {
@@ -412,6 +446,7 @@ Result<void> ReadNames(const Dir&, const std::string& path, Names& names) {
 File::File(File&& other) noexcept
     : handle_(other.handle_),
       created_(other.created_),
+      through_link_(other.through_link_),
       mode_known_(other.mode_known_),
       mode_(other.mode_) {
   other.handle_ = -1;
@@ -422,6 +457,7 @@ File& File::operator=(File&& other) noexcept {
     Close();
     handle_ = other.handle_;
     created_ = other.created_;
+    through_link_ = other.through_link_;
     mode_known_ = other.mode_known_;
     mode_ = other.mode_;
     other.handle_ = -1;
@@ -438,6 +474,9 @@ uint32_t NewFileMode() {
 }
 
 Result<File> OpenSource(const At& at) {
+  if (hasNul(at.path)) {
+    return sysError("open", at.path, ERROR_INVALID_NAME);
+  }
   // Backup semantics: a directory opens too, and fails at its first read.
   HANDLE h = CreateFileW(
       sysPath(at.path).c_str(), GENERIC_READ,
@@ -450,6 +489,9 @@ Result<File> OpenSource(const At& at) {
 }
 
 Result<File> OpenDest(const At& at) {
+  if (hasNul(at.path)) {
+    return sysError("open", at.path, ERROR_INVALID_NAME);
+  }
   const std::wstring name = sysPath(at.path);
   constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE;
   constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
@@ -491,7 +533,16 @@ Result<File> OpenDest(const At& at) {
     CloseHandle(h);
     return sysError("open", at.path, ERROR_ACCESS_DENIED);
   }
-  return FileAccess::Make(h, false, false, 0);
+  // A file reached through a symbolic link: only an entry that is a reparse
+  // point by name needs the full query.
+  bool through_link = false;
+  const DWORD attrs = GetFileAttributesW(name.c_str());
+  if (attrs != INVALID_FILE_ATTRIBUTES &&
+      (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    auto self = Lstat(at.path);
+    through_link = self && self->is_link;
+  }
+  return FileAccess::Make(h, false, false, 0, through_link);
 }
 
 Result<FileInfo> Fstat(File& f, const std::string& path) {

@@ -7,6 +7,7 @@ import json
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import time
 
@@ -148,6 +149,19 @@ def test_completed_mirroring(run, tmp_path, tree, want, want_windows):
         pytest.param(["src/a=1", "src/src/a=2"], "src", ".",
                      "copy src to .: the destination directory src is the source directory",
                      None, id="source-inside-destination-holding-its-own-path"),
+        pytest.param(["src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt->../src/x.sh"],
+                     "src", "dst",
+                     "copy src to dst: the destination file dst/a.txt is the source file src/x.sh",
+                     ["a.txt->../src/x.sh"], id="file-linking-to-another-source-file"),
+        pytest.param(["src/sub/deep/f=new", "src/zz/f=KEEP-ME", "dst/sub/deep->../../src/zz"],
+                     "src", "dst",
+                     "copy src to dst: the destination directory dst/sub/deep is the source "
+                     "directory src/zz",
+                     ["sub/ 755", "sub/deep->../../src/zz"], id="directory-linking-into-source"),
+        pytest.param(["src/f=new", "src/zz/f=KEEP-ME", "dst->src/zz"], "src", "dst",
+                     "copy src to dst: the destination directory dst is the source directory "
+                     "src/zz",
+                     ["f=KEEP-ME 644"], id="root-linking-into-source"),
     ],
 )
 def test_first_failure_is_logged_and_ends_with_0(run, tmp_path, tree, src, dst, want_line,
@@ -190,6 +204,49 @@ def test_destination_files_that_are_source_files_keep_their_bytes(run, tmp_path)
     assert (log_lines(p.stderr), p.returncode) == ([], 1)
     assert snapshot(tmp_path / "src") == ["hard=h 644", "other=o 644", "soft=s 644"]
     assert snapshot(tmp_path / "dst") == ["hard=h 644", "other=o 644", "soft->../src/soft"]
+
+
+def test_hard_link_to_another_source_file_is_refused(run, tmp_path):
+    build(tmp_path, ["src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/"])
+    os.link(tmp_path / "src" / "x.sh", tmp_path / "dst" / "a.txt")
+    p = mirror(run, tmp_path)
+    assert (log_lines(p.stderr), p.returncode) == ([line(
+        "copy src to dst: the destination file dst{sep}a.txt is the source file src{sep}x.sh")], 0)
+    assert snapshot(tmp_path / "src") == ["a.txt=hello 644", "x.sh=KEEP-ME 644"]
+
+
+def make_socket(path):
+    with socket.socket(socket.AF_UNIX) as s:
+        s.bind(str(path))
+
+
+@pytest.mark.platform_only("linux", "pipes and sockets as directory entries are Linux's")
+@pytest.mark.parametrize("make", [os.mkfifo, make_socket], ids=["pipe", "socket"])
+def test_special_file_at_destination_stops_the_run(run, tmp_path, make):
+    # More than a pipe holds: writing it all would wait for a reader for ever.
+    build(tmp_path, ["src/a=1", "src/c=3", "dst/"])
+    (tmp_path / "src" / "b").write_bytes(b"b" * (1 << 20))
+    make(tmp_path / "dst" / "b")
+    p = mirror(run, tmp_path, timeout=20)
+    assert (log_lines(p.stderr), p.returncode) == (["open dst/b: not a regular file"], 0)
+    assert not (tmp_path / "dst" / "c").exists()
+
+
+@pytest.mark.parametrize(
+    "src, dst, want_line",
+    [
+        pytest.param("s\0/x", "dst", "{lstat} s\0/x: {invalid}", id="in-src"),
+        pytest.param("s", "d\0/x", "mkdir d\0: {invalid}", id="in-dst"),
+    ],
+)
+def test_nul_byte_in_a_path_is_an_invalid_argument(run, tmp_path, src, dst, want_line):
+    invalid = PLATFORM.code_text(123) if WINDOWS else os.strerror(22)  # invalid name / EINVAL
+    want_line = want_line.format(lstat=PLATFORM.lstat_op, invalid=invalid)
+    build(tmp_path, ["s/f=1", "d/"])
+    p = mirror(run, tmp_path, src, dst)
+    assert (log_lines(p.stderr), p.returncode) == ([want_line], 0)
+    assert snapshot(tmp_path / "d") == []
+    assert not (tmp_path / "dst").exists() or snapshot(tmp_path / "dst") == []
 
 
 # On Windows tavrin refuses a read-only destination itself, so the case holds
