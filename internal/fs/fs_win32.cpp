@@ -90,6 +90,32 @@ Error lastError(std::string op, const std::string& path) {
   return sysError(std::move(op), path, GetLastError());
 }
 
+// Whether the open handle `h` has the full form of `name` as its final path:
+// no link on the way (letter case aside).
+bool sameFinalPath(HANDLE h, const std::wstring& name) {
+  wchar_t final_path[4096];
+  const DWORD n =
+      GetFinalPathNameByHandleW(h, final_path, 4096, FILE_NAME_NORMALIZED);
+  wchar_t full[4096];
+  const DWORD m = GetFullPathNameW(name.c_str(), 4096, full, nullptr);
+  if (n == 0 || n >= 4096 || m == 0 || m >= 4096) {
+    return true;  // cannot tell: taken as reached directly
+  }
+  auto plain = [](std::wstring_view p) -> std::wstring {
+    if (p.rfind(LR"(\\?\UNC\)", 0) == 0) {
+      return LR"(\\)" + std::wstring(p.substr(8));
+    }
+    if (p.rfind(LR"(\\?\)", 0) == 0) {
+      return std::wstring(p.substr(4));
+    }
+    return std::wstring(p);
+  };
+  const std::wstring a = plain(std::wstring_view(final_path, n));
+  const std::wstring b = plain(std::wstring_view(full, m));
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
 // --- Entries ---
 
 constexpr DWORD kShareAll =
@@ -533,15 +559,10 @@ Result<File> OpenDest(const At& at) {
     CloseHandle(h);
     return sysError("open", at.path, ERROR_ACCESS_DENIED);
   }
-  // A file reached through a symbolic link: only an entry that is a reparse
-  // point by name needs the full query.
-  bool through_link = false;
-  const DWORD attrs = GetFileAttributesW(name.c_str());
-  if (attrs != INVALID_FILE_ATTRIBUTES &&
-      (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-    auto self = Lstat(at.path);
-    through_link = self && self->is_link;
-  }
+  // A file reached through a link: the system's final name for what opened
+  // is not the name asked for. (Wine shows a Linux link to a file as the
+  // file itself; only the final name gives it away.)
+  const bool through_link = !sameFinalPath(h, name);
   return FileAccess::Make(h, false, false, 0, through_link);
 }
 
@@ -566,11 +587,12 @@ Result<void> Truncate(File& f, const std::string& path) {
 }
 
 Result<void> CopyData(File& src, const std::string& src_path, File& dst,
-                      const std::string& dst_path, int64_t) {
+                      const std::string& dst_path, int64_t size_hint) {
   HANDLE in = handleOf(src.Native());
   HANDLE out = handleOf(dst.Native());
   constexpr DWORD kBufSize = 32 * 1024;
   char buf[kBufSize];
+  uint64_t total = 0;
   for (;;) {
     DWORD n = 0;
     if (!::ReadFile(in, buf, kBufSize, &n, nullptr)) {
@@ -583,6 +605,12 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
     if (n == 0) {
       return {};
     }
+    total += n;
+    // A regular file that reads short has met its end; when that is where it
+    // ended at its examination, asking once more only to hear 0 is one more
+    // round trip per file for nothing.
+    const bool at_end =
+        n < kBufSize && static_cast<int64_t>(total) == size_hint;
     for (DWORD done = 0; done < n;) {
       DWORD w = 0;
       if (!WriteFile(out, buf + done, n - done, &w, nullptr)) {
@@ -596,6 +624,9 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
         return e;
       }
       done += w;
+    }
+    if (at_end) {
+      return {};
     }
   }
 }

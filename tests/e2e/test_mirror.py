@@ -151,16 +151,16 @@ def test_completed_mirroring(run, tmp_path, tree, want, want_windows):
                      None, id="source-inside-destination-holding-its-own-path"),
         pytest.param(["src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt->../src/x.sh"],
                      "src", "dst",
-                     "copy src to dst: the destination file dst/a.txt is the source file src/x.sh",
+                     "copy src to dst: the destination file dst{sep}a.txt is the source file src{sep}x.sh",
                      ["a.txt->../src/x.sh"], id="file-linking-to-another-source-file"),
         pytest.param(["src/sub/deep/f=new", "src/zz/f=KEEP-ME", "dst/sub/deep->../../src/zz"],
                      "src", "dst",
-                     "copy src to dst: the destination directory dst/sub/deep is the source "
-                     "directory src/zz",
+                     "copy src to dst: the destination directory dst{sep}sub{sep}deep is the "
+                     "source directory src{sep}zz",
                      ["sub/ 755", "sub/deep->../../src/zz"], id="directory-linking-into-source"),
         pytest.param(["src/f=new", "src/zz/f=KEEP-ME", "dst->src/zz"], "src", "dst",
                      "copy src to dst: the destination directory dst is the source directory "
-                     "src/zz",
+                     "src{sep}zz",
                      ["f=KEEP-ME 644"], id="root-linking-into-source"),
     ],
 )
