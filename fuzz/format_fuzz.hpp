@@ -16,6 +16,10 @@
 
 inline int FuzzFormat(std::string_view format, const uint8_t* data,
                       size_t size) {
+  // The reader never hands a parser more than this.
+  if (size > reader::kMaxFileBytes) {
+    return 0;
+  }
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   auto tree = reader::Parse(format, text);
   if (!tree) {

@@ -11,6 +11,8 @@ cd "$(dirname "$0")/.."
 # implementation: PyYAML, pyhcl, python-dotenv and the JDK's Properties.
 scripts/deps.sh python3 python3-pytest python3-yaml python3-pyhcl python3-dotenv \
   openjdk-17-jdk-headless
+# groff-base and man-db: the manual page is checked with both.
+scripts/deps.sh groff-base man-db
 scripts/build.sh -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON
 
 build_dir=${TAVRIN_BUILD_DIR:-build}

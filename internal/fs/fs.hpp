@@ -111,8 +111,13 @@ Result<FileInfo> Stat(const std::string& path);
 // Status of `path` itself, links not followed; operation word "lstat".
 Result<FileInfo> Lstat(const std::string& path);
 
-// The whole content of the file at `path`; operation words "open" and "read".
-Result<std::string> ReadFile(const std::string& path);
+// The content of the file at `path`, read until its end or until `max_bytes`
+// bytes are in hand, whichever comes first: a caller that must refuse longer
+// files passes its limit plus one and checks the size, and an endless source
+// (a device, a pipe) costs no more than that. Operation words "open" and
+// "read".
+Result<std::string> ReadFile(const std::string& path,
+                             size_t max_bytes = static_cast<size_t>(-1));
 
 // The working directory; operation word "getwd".
 Result<std::string> Getwd();

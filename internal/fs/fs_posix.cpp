@@ -6,6 +6,7 @@
 #include <sys/xattr.h>  // getxattr
 #include <unistd.h>     // read, write, close, getcwd, ftruncate, copy_file_range
 
+#include <algorithm>  // min
 #include <cerrno>
 #include <cstring>  // strerror
 #include <memory>   // unique_ptr
@@ -143,15 +144,16 @@ Result<FileInfo> Lstat(const std::string& path) {
   return infoOf(st);
 }
 
-Result<std::string> ReadFile(const std::string& path) {
+Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
   const int fd = onPath(path, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
   if (fd < 0) {
     return sysError("open", path, errno);
   }
   std::string data;
   char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+  while (data.size() < max_bytes) {
+    ssize_t n =
+        ::read(fd, buf, std::min(sizeof buf, max_bytes - data.size()));
     if (n < 0) {
       if (errno == EINTR) {
         continue;

@@ -2,8 +2,10 @@
 //
 // A key given twice keeps its last value, and a `$NAME` reference sees the
 // value given last before the line that holds it. Expanded values are capped
-// (kMaxValueBytes each, kMaxTotalBytes together) because every line may
-// double the one before it through references.
+// (kMaxValueBytes each, and kMaxTotalBytes for all the text that references
+// put in, over the whole file) because every line may double the one before
+// it through references. Text written out in the file does not count: the
+// file's own size bounds it.
 
 #include <cstddef>
 #include <cstdio>
@@ -140,8 +142,7 @@ class DotenvParser {
     }
     skipLineEnd();
 
-    total_bytes_ += value.size();
-    if (total_bytes_ > kMaxTotalBytes) {
+    if (referenced_bytes_ > kMaxTotalBytes) {
       return errorAt(key_line, "values grow beyond " +
                                    std::to_string(kMaxTotalBytes >> 20) +
                                    " MiB in all through $NAME references");
@@ -184,7 +185,7 @@ class DotenvParser {
   // \$ keeps the dollar sign. In a double-quoted value \n and \r are line
   // breaks and a backslash before any other character is dropped.
   base::Result<std::string> expand(std::string_view in, Escapes escapes,
-                                   int key_line) const {
+                                   int key_line) {
     std::string out;
     size_t i = 0;
     while (i < in.size()) {
@@ -218,6 +219,7 @@ class DotenvParser {
           const std::string name(in.substr(name_start, name_end - name_start));
           if (auto v = lookup(name)) {
             out += *v;
+            referenced_bytes_ += v->size();
           }
           i = braced ? name_end + 1 : name_end;
           if (out.size() > kMaxValueBytes) {
@@ -260,7 +262,7 @@ class DotenvParser {
   std::string_view text_;
   size_t pos_ = 0;
   int line_ = 1;
-  size_t total_bytes_ = 0;
+  size_t referenced_bytes_ = 0;  // text put in by references, in all
   std::map<std::string, std::string> values_;
 };
 

@@ -93,5 +93,22 @@ TEST(ParseDotenvTest, Errors) {
   }
 }
 
+TEST(ParseDotenvTest, TheLimitInAllCountsOnlyWhatReferencesPutIn) {
+  // More than 32 MiB written out in the file holds no reference at all.
+  const std::string plain = "A=" + std::string((32u << 20) + 1, 'x') + "\n";
+  auto tree = ParseDotenv(plain);
+  ASSERT_TRUE(tree) << tree.error().Text();
+  EXPECT_EQ(tree->at("A").as_string().size(), (32u << 20) + 1);
+
+  // Nine references put in 4,000,000 bytes each: the ninth passes 32 MiB.
+  std::string referenced = "K0=" + std::string(4000000, 'x') + "\n";
+  for (int i = 1; i <= 9; ++i) {
+    referenced += "K" + std::to_string(i) + "=$K0\n";
+  }
+  EXPECT_EQ(Outcome(ParseDotenv(referenced)),
+            "error: line 10: values grow beyond 32 MiB in all through $NAME "
+            "references");
+}
+
 }  // namespace
 }  // namespace reader

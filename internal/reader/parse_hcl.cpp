@@ -6,13 +6,19 @@
 //   Labels nest as keys, each level again a list of one table, so
 //   `a "b" { x = 1 }` is a = [{b = [{x = 1}]}].
 // - A key assigned a value that is not an object twice keeps the last value.
-// - Identifiers may hold '.' and '-'; `i18n.src` is one key, not a path.
+// - Identifiers begin with a letter or '_' and go on with letters, digits,
+//   '_', '.' and '-'; `i18n.src` is one key, not a path. Beyond ASCII,
+//   letters and digits are those of Unicode: any other character there (a
+//   no-break space, say) is an error, as a stray ASCII character is.
 // - Strings take escapes (\n \t \r \" \\ \uXXXX ...); `${...}` is kept as
 //   text, quotes inside it included. Heredocs `<<EOF` and `<<-EOF` keep the
 //   final line break; `<<-` strips the indentation common to their lines.
 // - Integers are decimal, hexadecimal (0x) or octal (leading 0); floats may
 //   have a fraction and an exponent.
 // - Comments: `#` and `//` to the end of the line, `/* ... */`.
+// - A file whose first token is '{' is JSON text, read as the HCL that says
+//   the same: each member is `key = value`, so an object value becomes a list
+//   of tables and a repeated key appends as in HCL; `null` is a null value.
 
 #include <algorithm>
 #include <charconv>
@@ -26,6 +32,7 @@
 
 #include "base/text.hpp"
 #include "reader/parsers.hpp"
+#include "reader/unicode_letters.hpp"
 
 namespace reader {
 namespace {
@@ -44,7 +51,8 @@ enum class Tok {
   kLBracket,
   kRBracket,
   kAssign,
-  kComma
+  kComma,
+  kColon  // JSON text only
 };
 
 struct Token {
@@ -54,13 +62,16 @@ struct Token {
   int column = 1;
 };
 
-bool isIdentStart(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-         static_cast<unsigned char>(c) >= 0x80;
+bool isAsciiIdentStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-bool isIdentChar(char c) {
-  return isIdentStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+bool isAsciiIdentChar(char c) {
+  return isAsciiIdentStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool isAscii(char c) {
+  return static_cast<unsigned char>(c) < 0x80;
 }
 
 bool isDigit(char c) {
@@ -105,6 +116,8 @@ std::string describe(const Token& t) {
       return "'='";
     case Tok::kComma:
       return "','";
+    case Tok::kColon:
+      return "':'";
   }
   return "a token";
 }
@@ -116,6 +129,10 @@ class Lexer {
       pos_ = 3;
     }
   }
+
+  // From the next token on, the text is read as JSON: ':' separates, and
+  // strings take JSON's escapes only and hold no `${...}`.
+  void SetJson() { json_ = true; }
 
   base::Result<Token> Next() {
     if (auto r = skipSpaceAndComments(); !r) {
@@ -141,6 +158,11 @@ class Lexer {
         return punct(t, Tok::kAssign);
       case ',':
         return punct(t, Tok::kComma);
+      case ':':
+        if (json_) {
+          return punct(t, Tok::kColon);
+        }
+        break;
       case '"':
         return quoted(t);
       default:
@@ -153,15 +175,25 @@ class Lexer {
                        (isDigit(text_[pos_ + 1]) || text_[pos_ + 1] == '.'))) {
       return number(t);
     }
-    if (isIdentStart(c)) {
-      const size_t start = pos_;
-      while (pos_ < text_.size() && isIdentChar(text_[pos_])) {
-        ++pos_;
-      }
-      t.text = std::string(text_.substr(start, pos_ - start));
+    if (const size_t n = identLength(pos_); n > 0) {
+      t.text = std::string(text_.substr(pos_, n));
+      pos_ += n;
       t.kind =
           (t.text == "true" || t.text == "false") ? Tok::kBool : Tok::kIdent;
       return t;
+    }
+    if (!isAscii(c)) {
+      const int32_t r = base::DecodeRune(text_.substr(pos_)).first;
+      if (r >= 0) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "unexpected character U+%04X",
+                      static_cast<unsigned>(r));
+        return errorHere(buf);
+      }
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "byte 0x%02X",
+                    static_cast<unsigned char>(c));
+      return errorHere(std::string("unexpected ") + buf);
     }
     return errorHere("unexpected " + describeByte(c));
   }
@@ -173,6 +205,29 @@ class Lexer {
 
  private:
   int column() const { return static_cast<int>(pos_ - line_start_) + 1; }
+
+  // The length of the identifier at `at`, 0 when none begins there.
+  size_t identLength(size_t at) const {
+    size_t n = 0;
+    while (at + n < text_.size()) {
+      const char c = text_[at + n];
+      if (isAscii(c)) {
+        if (!(n == 0 ? isAsciiIdentStart(c) : isAsciiIdentChar(c))) {
+          break;
+        }
+        ++n;
+        continue;
+      }
+      const auto [r, width] = base::DecodeRune(text_.substr(at + n));
+      const auto cp = static_cast<uint32_t>(r);
+      if (r < 0 ||
+          !(unicode::IsLetter(cp) || (n > 0 && unicode::IsDigit(cp)))) {
+        break;
+      }
+      n += width;
+    }
+    return n;
+  }
 
   base::Error errorHere(const std::string& what) const {
     return errorAt(line_, column(), what);
@@ -238,7 +293,7 @@ class Lexer {
       ++pos_;
     }
     while (pos_ < text_.size() &&
-           (isIdentChar(text_[pos_]) ||
+           (isAsciiIdentChar(text_[pos_]) || !isAscii(text_[pos_]) ||
             ((text_[pos_] == '-' || text_[pos_] == '+') &&
              (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E')))) {
       ++pos_;
@@ -295,7 +350,7 @@ class Lexer {
         ++pos_;
         return t;
       }
-      if (c == '$' && text_.substr(pos_, 2) == "${") {
+      if (c == '$' && !json_ && text_.substr(pos_, 2) == "${") {
         t.text += "${";
         pos_ += 2;
         interp_depth = 1;
@@ -319,6 +374,9 @@ class Lexer {
       return errorAt(line_, col, "string ends inside an escape sequence");
     }
     const char e = text_[pos_++];
+    if (json_) {
+      return jsonEscape(e, col, out);
+    }
     switch (e) {
       case 'n':
         out += '\n';
@@ -392,6 +450,53 @@ class Lexer {
         "unknown escape sequence: backslash before " + describeByte(e));
   }
 
+  // The escapes of JSON: \" \\ \/ \b \f \n \r \t and \uXXXX, where a
+  // surrogate pair makes one code point.
+  base::Result<void> jsonEscape(char e, int col, std::string& out) {
+    static constexpr std::string_view kFrom = "\"\\/bfnrt";
+    static constexpr std::string_view kTo = "\"\\/\b\f\n\r\t";
+    if (const size_t k = kFrom.find(e); k != std::string_view::npos) {
+      out += kTo[k];
+      return {};
+    }
+    if (e != 'u') {
+      return errorAt(
+          line_, col,
+          "unknown escape sequence: backslash before " + describeByte(e));
+    }
+    auto hex4 = [this]() -> int32_t {
+      int32_t v = 0;
+      for (int i = 0; i < 4; ++i) {
+        const int d = pos_ + i < text_.size() ? hexDigit(text_[pos_ + i]) : -1;
+        if (d < 0) {
+          return -1;
+        }
+        v = v * 16 + d;
+      }
+      return v;
+    };
+    int32_t cp = hex4();
+    if (cp < 0) {
+      return errorAt(line_, col, "escape \\u needs 4 hex digits");
+    }
+    pos_ += 4;
+    if (cp >= 0xD800 && cp <= 0xDBFF && text_.substr(pos_, 2) == "\\u") {
+      pos_ += 2;
+      const int32_t low = hex4();
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        pos_ += 4;
+      } else {
+        pos_ -= 2;
+      }
+    }
+    if (cp >= 0xD800 && cp <= 0xDFFF) {
+      return errorAt(line_, col, "escape is not a valid Unicode code point");
+    }
+    base::AppendUtf8(out, static_cast<uint32_t>(cp));
+    return {};
+  }
+
   base::Result<Token> heredoc(Token& t) {
     t.kind = Tok::kHeredoc;
     pos_ += 2;
@@ -399,13 +504,9 @@ class Lexer {
     if (indented) {
       ++pos_;
     }
-    const size_t anchor_start = pos_;
-    while (pos_ < text_.size() && isIdentChar(text_[pos_])) {
-      ++pos_;
-    }
-    const std::string_view anchor =
-        text_.substr(anchor_start, pos_ - anchor_start);
-    if (anchor.empty() || !isIdentStart(anchor.front())) {
+    const std::string_view anchor = text_.substr(pos_, identLength(pos_));
+    pos_ += anchor.size();
+    if (anchor.empty()) {
       return errorAt(t.line, t.column,
                      "heredoc needs an identifier after '<<'");
     }
@@ -484,6 +585,7 @@ class Lexer {
   size_t pos_ = 0;
   size_t line_start_ = 0;
   int line_ = 1;
+  bool json_ = false;
 };
 
 // Parses a number token's spelling the way HCL reads it.
@@ -546,6 +648,17 @@ class Parser {
   base::Result<Table> Parse() {
     if (auto r = advance(); !r) {
       return r.error();
+    }
+    if (tok_.kind == Tok::kLBrace) {
+      lexer_.SetJson();
+      auto root = parseJsonObject(0);
+      if (!root) {
+        return root.error();
+      }
+      if (tok_.kind != Tok::kEof) {
+        return unexpected("the end of the file");
+      }
+      return root;
     }
     Table root;
     if (auto r = parseBody(root, Tok::kEof, 0); !r) {
@@ -752,6 +865,150 @@ class Parser {
       return r.error();
     }
     return Value::MakeList(std::move(items));
+  }
+
+  base::Error tooDeep() const {
+    return lexer_.errorAt(
+        tok_.line, tok_.column,
+        "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
+
+  // A JSON object, the current token being '{'. Each member is assigned as
+  // `key = value` would be.
+  base::Result<Table> parseJsonObject(int depth) {
+    if (depth > kMaxDepth) {
+      return tooDeep();
+    }
+    const int line = tok_.line;
+    const int col = tok_.column;
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    Table table;
+    if (tok_.kind == Tok::kRBrace) {
+      if (auto r = advance(); !r) {
+        return r.error();
+      }
+      return table;
+    }
+    while (true) {
+      if (tok_.kind == Tok::kEof) {
+        return lexer_.errorAt(line, col, "'{' is never closed with '}'");
+      }
+      if (tok_.kind != Tok::kString) {
+        return unexpected("a key in double quotes");
+      }
+      const std::string key = tok_.text;
+      if (auto r = advance(); !r) {
+        return r.error();
+      }
+      if (tok_.kind != Tok::kColon) {
+        return unexpected("':' after key '" + key + "'");
+      }
+      if (auto r = advance(); !r) {
+        return r.error();
+      }
+      auto value = parseJsonValue(depth + 1);
+      if (!value) {
+        return value.error();
+      }
+      assign(table, key, std::move(*value));
+      const Tok next = tok_.kind;
+      if (next == Tok::kEof) {
+        return lexer_.errorAt(line, col, "'{' is never closed with '}'");
+      }
+      if (next != Tok::kComma && next != Tok::kRBrace) {
+        return unexpected("',' or '}' in the object opened at line " +
+                          std::to_string(line));
+      }
+      if (auto r = advance(); !r) {
+        return r.error();
+      }
+      if (next == Tok::kRBrace) {
+        return table;
+      }
+    }
+  }
+
+  base::Result<Value> parseJsonValue(int depth) {
+    if (depth > kMaxDepth) {
+      return tooDeep();
+    }
+    Value v;
+    switch (tok_.kind) {
+      case Tok::kString:
+        v = Value::String(tok_.text);
+        break;
+      case Tok::kBool:
+        v = Value::Bool(tok_.text == "true");
+        break;
+      case Tok::kNumber: {
+        auto n = numberValue(tok_.text);
+        if (!n) {
+          return lexer_.errorAt(tok_.line, tok_.column, n.error().message);
+        }
+        v = std::move(*n);
+        break;
+      }
+      case Tok::kLBrace: {
+        auto t = parseJsonObject(depth);
+        if (!t) {
+          return t.error();
+        }
+        return Value::MakeTable(std::move(*t));
+      }
+      case Tok::kLBracket:
+        return parseJsonArray(depth);
+      default:
+        if (tok_.kind != Tok::kIdent || tok_.text != "null") {
+          return unexpected(
+              "a value (string, number, true, false, null, array or object)");
+        }
+        break;
+    }
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    return v;
+  }
+
+  base::Result<Value> parseJsonArray(int depth) {
+    const int line = tok_.line;
+    const int col = tok_.column;
+    if (auto r = advance(); !r) {
+      return r.error();
+    }
+    List items;
+    if (tok_.kind == Tok::kRBracket) {
+      if (auto r = advance(); !r) {
+        return r.error();
+      }
+      return Value::MakeList();
+    }
+    while (true) {
+      if (tok_.kind == Tok::kEof) {
+        return lexer_.errorAt(line, col, "'[' is never closed with ']'");
+      }
+      auto item = parseJsonValue(depth + 1);
+      if (!item) {
+        return item.error();
+      }
+      items.push_back(std::move(*item));
+      const Tok next = tok_.kind;
+      if (next == Tok::kEof) {
+        return lexer_.errorAt(line, col, "'[' is never closed with ']'");
+      }
+      if (next != Tok::kComma && next != Tok::kRBracket) {
+        return unexpected("',' or ']' in the list opened at line " +
+                          std::to_string(line));
+      }
+      if (auto r = advance(); !r) {
+        return r.error();
+      }
+      if (next == Tok::kRBracket) {
+        return Value::MakeList(std::move(items));
+      }
+    }
   }
 
   Lexer lexer_;

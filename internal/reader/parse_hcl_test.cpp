@@ -29,6 +29,59 @@ TEST(ParseHclTest, Structure) {
       {"lists keep objects as tables; trailing comma",
        "l = [1, \"a\", {k = false},\n]\n", R"({"l":[1,"a",{"k":false}]})"},
       {"empty file, comments only", "# a\n// b\n/* c\n d */\n", "{}"},
+      {"letters and digits beyond ASCII in identifiers",
+       "donn\xC3\xA9"
+       "es.\xCF\x80\xD9\xA3 = 1\n",
+       "{\"donn\xC3\xA9"
+       "es.\xCF\x80\xD9\xA3\":1}"},
+  };
+  RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
+}
+
+TEST(ParseHclTest, JsonText) {
+  const ParseCase cases[] = {
+      {"a flat key", R"({"i18n.src": "./in"})", R"({"i18n.src":"./in"})"},
+      {"as the HCL that says the same: objects become lists of tables",
+       R"( {"i18n": {"src": "s", "dst": "d"}, "e": {}, "n": null,
+            "l": [1, -2.5e1, "x", true, [], {"k": {"z": 1}}]} )",
+       R"({"e":[{}],"i18n":[{"dst":"d","src":"s"}],"l":[1,-25,"x",true,[],{"k":[{"z":1}]}],"n":null})"},
+      {"a repeated object key appends, any other the last wins",
+       R"({"a": {"x": 1}, "a": {"y": 2}, "b": 1, "b": 2})",
+       R"({"a":[{"x":1},{"y":2}],"b":2})"},
+      {"JSON escapes; ${ is plain text",
+       R"({"s": "\u00e9\ud83d\ude00\/\b\"", "t": "${x"})",
+       "{\"s\":\"\xC3\xA9\xF0\x9F\x98\x80/\b\\\"\",\"t\":\"${x\"}"},
+      {"after a byte-order mark and a comment", "\xEF\xBB\xBF# c\n{}\n", "{}"},
+  };
+  RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
+}
+
+TEST(ParseHclTest, JsonTextErrors) {
+  const ParseCase cases[] = {
+      {"trailing comma", R"({"a": 1,})",
+       "error: line 1, column 9: expected a key in double quotes, found '}'"},
+      {"missing colon", R"({"a" 1})",
+       "error: line 1, column 6: expected ':' after key 'a', found number 1"},
+      {"HCL's '='", R"({"a" = 1})",
+       "error: line 1, column 6: expected ':' after key 'a', found '='"},
+      {"missing comma", "{\"a\": 1\n \"b\": 2}",
+       "error: line 2, column 2: expected ',' or '}' in the object opened at "
+       "line 1, found a string"},
+      {"text after the object", R"({"a": 1} x)",
+       "error: line 1, column 10: expected the end of the file, found "
+       "identifier 'x'"},
+      {"unclosed object", "{\"a\": [1,\n2]",
+       "error: line 1, column 1: '{' is never closed with '}'"},
+      {"unclosed array", R"({"a": [1, 2)",
+       "error: line 1, column 7: '[' is never closed with ']'"},
+      {"a bare word", R"({"a": yes})",
+       "error: line 1, column 7: expected a value (string, number, true, "
+       "false, null, array or object), found identifier 'yes'"},
+      {"an escape of HCL only", R"({"a": "\x41"})",
+       "error: line 1, column 8: unknown escape sequence: backslash before "
+       "'x'"},
+      {"a lone surrogate", R"({"a": "\ud800x"})",
+       "error: line 1, column 8: escape is not a valid Unicode code point"},
   };
   RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }
@@ -105,6 +158,14 @@ TEST(ParseHclTest, Errors) {
       {"unexpected byte", "a = 1\n@\n",
        "error: line 2, column 1: unexpected '@'"},
       {"control byte", "\x01", "error: line 1, column 1: unexpected byte 0x01"},
+      {"a no-break space after a key", "i18n.src\xC2\xA0= \"x\"\n",
+       "error: line 1, column 9: unexpected character U+00A0"},
+      {"a symbol beyond ASCII", "a = 1\n\xE2\x82\xAC = 2\n",
+       "error: line 2, column 1: unexpected character U+20AC"},
+      {"a digit beyond ASCII cannot begin a key", "\xD9\xA3 = 1\n",
+       "error: line 1, column 1: unexpected character U+0663"},
+      {"bytes that are not UTF-8", "a\xFF = 1\n",
+       "error: line 1, column 2: unexpected byte 0xFF"},
   };
   RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }

@@ -7,8 +7,9 @@
 // - A key given twice in one section keeps its last value.
 // - A key and a subsection of the same name (`b` in `[a]` beside `[a.b]`):
 //   the subsection wins, since one key cannot hold both a text and a table.
-// - `;` and `#` begin a comment at the start of a line, or inside an unquoted
-//   value after white space. A value wholly in double or single quotes loses
+// - `;` and `#` begin a comment at the start of a line, or inside a value
+//   after white space, but not inside the quoted part a value begins with.
+//   A value wholly in double or single quotes, once its comment is cut, loses
 //   its quotes.
 // - `%(name)s` references are resolved once the whole file is read, so they
 //   may name keys further down. Names match keys exactly, case included.
@@ -83,18 +84,28 @@ std::vector<std::string> splitDots(std::string_view name) {
   }
 }
 
-// The value text after the separator: quotes stripped, or an inline comment
-// cut.
-std::string_view cleanValue(std::string_view v) {
-  v = trim(v);
+// The value text after the separator: an inline comment cut, then quotes
+// stripped from a value wholly in quotes. A comment sign inside a leading
+// quoted part belongs to the value; one right after the separator and white
+// space begins a comment.
+std::string_view cleanValue(std::string_view raw) {
+  std::string_view v = trim(raw);
+  size_t from = !raw.empty() && isSpace(raw.front()) ? 0 : 1;
+  if (!v.empty() && (v.front() == '"' || v.front() == '\'')) {
+    if (const size_t close = v.find(v.front(), 1);
+        close != std::string_view::npos) {
+      from = close + 1;
+    }
+  }
+  for (size_t i = from; i < v.size(); ++i) {
+    if ((v[i] == ';' || v[i] == '#') && (i == 0 || isSpace(v[i - 1]))) {
+      v = trim(v.substr(0, i));
+      break;
+    }
+  }
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') &&
       v.back() == v.front()) {
     return v.substr(1, v.size() - 2);
-  }
-  for (size_t i = 1; i < v.size(); ++i) {
-    if ((v[i] == ';' || v[i] == '#') && isSpace(v[i - 1])) {
-      return trim(v.substr(0, i));
-    }
   }
   return v;
 }

@@ -28,6 +28,10 @@ TEST(ParseIniTest, SectionsAndValues) {
        "; c1\n# c2\n[s]\na: x\nb = \"q ; kept\"\nc = v ; cut\nd = v;kept\ne = "
        "'single'\nf =\n",
        R"({"s":{"a":"x","b":"q ; kept","c":"v","d":"v;kept","e":"single","f":""}})"},
+      {"comments: before the quotes go, right after the separator and a blank",
+       "[s]\nsrc = \"C:\\data\\i18n\" ; comment\nb = 'x # y' # c\n"
+       "d = \"open ; cut\ne = ; c\nf =# c\ng =;c\n",
+       R"({"s":{"b":"x # y","d":"\"open","e":"","f":"# c","g":";c","src":"C:\\data\\i18n"}})"},
       {"CRLF lines and a byte-order mark", "\xEF\xBB\xBF[s]\r\na = 1\r\n",
        R"({"s":{"a":"1"}})"},
   };

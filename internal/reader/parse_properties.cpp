@@ -13,7 +13,9 @@
 // - `${name}` takes the value of key `name` (itself substituted), else the
 //   environment variable `name`, else nothing. Chains of references deeper
 //   than kMaxDepth, circular ones and unclosed ones fail the parse, and
-//   substituted values are capped in size.
+//   substituted values are capped in size: each value, and all the text that
+//   references put in, over the whole file (text written out in the file does
+//   not count: the file's own size bounds it).
 
 #include <algorithm>
 #include <cstddef>
@@ -24,8 +26,8 @@
 #include <string_view>
 #include <vector>
 
-#include "proc/proc.hpp"
 #include "base/text.hpp"
+#include "proc/proc.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -100,9 +102,23 @@ class PropertiesParser {
       ++pos_;
     }
   }
+  // White space and line continuations: a backslash that ends a line joins
+  // the next one, without its indentation, to the logical line, so what
+  // follows counts as if it stood where the backslash does.
+  void skipWhiteAndContinuations() {
+    skipWhite();
+    while (pos_ + 1 < text_.size() && text_[pos_] == '\\' &&
+           (text_[pos_ + 1] == '\n' || text_[pos_ + 1] == '\r')) {
+      ++pos_;
+      skipLineEnd();
+      skipWhite();
+    }
+  }
 
   base::Result<void> parseLogicalLine() {
-    skipWhite();
+    // A line of only a backslash leaves the logical line empty: the next one
+    // may still be blank or a comment.
+    skipWhiteAndContinuations();
     if (atLineEnd()) {
       skipLineEnd();
       return {};
@@ -119,10 +135,10 @@ class PropertiesParser {
     if (auto r = readText(key, Part::kKey, key_line); !r) {
       return r;
     }
-    skipWhite();
+    skipWhiteAndContinuations();
     if (pos_ < text_.size() && (text_[pos_] == '=' || text_[pos_] == ':')) {
       ++pos_;
-      skipWhite();
+      skipWhiteAndContinuations();
     }
     std::string value;
     if (auto r = readText(value, Part::kValue, key_line); !r) {
@@ -254,6 +270,7 @@ class PropertiesParser {
     }
     chain.push_back(key);
     std::string out;
+    size_t referenced = 0;  // bytes that references put into `out`
     const std::string& in = entry.value;
     size_t i = 0;
     while (i < in.size()) {
@@ -279,8 +296,10 @@ class PropertiesParser {
           return sub.error();
         }
         out += **sub;
+        referenced += (*sub)->size();
       } else if (auto env = proc::Getenv(name)) {
         out += *env;
+        referenced += env->size();
       }
       if (out.size() > kMaxValueBytes) {
         return errorAt(entry.line, "the value of \"" + key +
@@ -291,8 +310,8 @@ class PropertiesParser {
       i = close + 1;
     }
     chain.pop_back();
-    total_bytes_ += out.size();
-    if (total_bytes_ > kMaxTotalBytes) {
+    referenced_bytes_ += referenced;
+    if (referenced_bytes_ > kMaxTotalBytes) {
       return errorAt(entry.line, "values grow beyond " +
                                      std::to_string(kMaxTotalBytes >> 20) +
                                      " MiB in all through ${name} references");
@@ -342,7 +361,7 @@ class PropertiesParser {
   std::string_view text_;
   size_t pos_ = 0;
   int line_ = 1;
-  size_t total_bytes_ = 0;
+  size_t referenced_bytes_ = 0;  // text put in by references, in all
   std::map<std::string, Entry> raw_;
   std::map<std::string, std::string> resolved_;
 };

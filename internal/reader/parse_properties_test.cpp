@@ -18,6 +18,11 @@ TEST(ParsePropertiesTest, Syntax) {
       {"a key alone has an empty value", "flag\n", R"({"flag":""})"},
       {"continuation drops the next line's indentation",
        "a = one \\\n      two\\\n\tthree\n", R"({"a":"one twothree"})"},
+      {"a continuation may begin with the separator",
+       "i18n.src \\\n    = ./in\nb \\\n  \\\n  : x \\\n  = y\n",
+       R"({"b":"x = y","i18n":{"src":"./in"}})"},
+      {"after a line of only a backslash: a comment, a blank line",
+       "\\\n# not = a key\n  \\\n\na = 1\n", R"({"a":"1"})"},
       {"an even number of backslashes does not continue", "a = x\\\\\nb = y\n",
        R"({"a":"x\\","b":"y"})"},
       {"escapes", "a = \\t\\n\\r\\f\\q\\=\\:\\\\\n",
@@ -116,6 +121,23 @@ TEST(ParsePropertiesTest, Errors) {
     SCOPED_TRACE(input.substr(0, 40));
     EXPECT_EQ(Outcome(ParseProperties(input)), want);
   }
+}
+
+TEST(ParsePropertiesTest, TheLimitInAllCountsOnlyWhatReferencesPutIn) {
+  // More than 32 MiB written out in the file holds no reference at all.
+  const std::string plain = "a = " + std::string((32u << 20) + 1, 'x') + "\n";
+  auto tree = ParseProperties(plain);
+  ASSERT_TRUE(tree) << tree.error().Text();
+  EXPECT_EQ(tree->at("a").as_string().size(), (32u << 20) + 1);
+
+  // Nine references put in 4,000,000 bytes each: the ninth passes 32 MiB.
+  std::string referenced = "k0 = " + std::string(4000000, 'x') + "\n";
+  for (int i = 1; i <= 9; ++i) {
+    referenced += "k" + std::to_string(i) + " = ${k0}\n";
+  }
+  EXPECT_EQ(Outcome(ParseProperties(referenced)),
+            "error: line 10: values grow beyond 32 MiB in all through ${name} "
+            "references");
 }
 
 }  // namespace

@@ -194,17 +194,39 @@ TEST(ParseTest, TomlTrees) {
              return s;
            }() +
            "]}"},
+      {"more decimal points on one line than keys may nest", "toml",
+       "a = [" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 4001; ++i) {
+               s += "0.5,";
+             }
+             return s;
+           }() +
+           "]\nt = 07:32:00.5\n",
+       "{a: [" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 4001; ++i) {
+               s += i > 0 ? ", f0.5" : "f0.5";
+             }
+             return s;
+           }() +
+           "], t: \"07:32:00.5\"}"},
       {"empty", "toml", "", "{}"},
       // Text beyond ASCII reaches the library as escapes; the values and
       // keys come out as written.
       {"non-ASCII in strings, keys and comments", "toml",
        "\xEF\xBB\xBF# \xC3\xA7\n[\"\xD0\xBA\".'\xC3\xBC']  # \xCD\x91\n"
-       "src = \"./donn\xC3\xA9" "es\"\n"
+       "src = \"./donn\xC3\xA9"
+       "es\"\n"
        "lit = 'C:\\x \"q\" \xC3\xA9'\n"
        "ml = '''\n\xF0\x9F\x8C\x8D\"'''''\n"
        "cont = \"\"\"a \\\n    \xC3\xA9\"\"\"\n",
-       "{\xD0\xBA: {\xC3\xBC: {cont: \"a \xC3\xA9\", lit: \"C:\\x \"q\" \xC3\xA9\", "
-       "ml: \"\xF0\x9F\x8C\x8D\"''\", src: \"./donn\xC3\xA9" "es\"}}}"},
+       "{\xD0\xBA: {\xC3\xBC: {cont: \"a \xC3\xA9\", lit: \"C:\\x \"q\" "
+       "\xC3\xA9\", "
+       "ml: \"\xF0\x9F\x8C\x8D\"''\", src: \"./donn\xC3\xA9"
+       "es\"}}}"},
   });
 }
 
@@ -227,6 +249,16 @@ TEST(ParseTest, TomlErrors) {
        "string or comment"},
       {"non-ASCII escape", "toml", "a = \"\\\xC3\xA9\"\n",
        "error: line 1, column 7: invalid escape sequence"},
+      // Up to five quotes end a multi-line string: two of text, three that
+      // close it.
+      {"six quotes after a multi-line literal string", "toml",
+       "ok = '''x'''''\na = '''x''''''\n",
+       "error: line 2, column 14: a quote follows the closing ''' of a "
+       "multi-line literal string"},
+      {"six quotes after a multi-line basic string", "toml",
+       "a = \"\"\"x\"\"\"\"\"\"\n",
+       "error: line 1, column 14: Error while parsing key-value pair: "
+       "expected a comment or whitespace, saw '\"'"},
   });
 }
 
@@ -300,8 +332,10 @@ TEST(ParseTest, DeepAndBinaryInputsFailCleanly) {
        "line 1: more than 4000 dots outside strings; keys nest too deeply"},
       {"toml dotted key", "toml", deep_dotted_key,
        "line 1: more than 4000 dots outside strings; keys nest too deeply"},
-      {"toml binary", "toml", binary,
-       "line 1, column 2: invalid UTF-8"},
+      {"toml dotted key in an inline table in an array", "toml",
+       "a = [1.5, {" + deep_dotted_key.substr(0, 8003) + " = 1}]\n",
+       "line 1: more than 4000 dots outside strings; keys nest too deeply"},
+      {"toml binary", "toml", binary, "line 1, column 2: invalid UTF-8"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

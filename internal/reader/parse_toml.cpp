@@ -1,11 +1,12 @@
 #include <toml++/toml.h>
 
-#include <cstdio>     // std::snprintf
+#include <cstdio>  // std::snprintf
 #include <exception>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "reader/parsers.hpp"
 
@@ -17,9 +18,10 @@ constexpr int kMaxDepth = 1000;
 // The library bounds nested arrays and inline tables itself, but not dotted
 // keys and table headers, and it builds and frees its tree recursively: some
 // ten thousand key parts overflow the stack. A key or header sits on one line,
-// and so does an inline table, so counting the dots on each line outside
-// strings and comments bounds the depth (floats add one dot each). Lines with
-// more dots than this are refused before the library sees the text.
+// and so does an inline table, so counting the dots that separate keys on each
+// line bounds the depth (the decimal points of values do not count). Lines
+// with more such dots than this are refused before the library sees the
+// text.
 constexpr size_t kMaxDotsPerLine = 4000;
 
 // The library's test for Unicode white space has no answer for most code
@@ -55,10 +57,12 @@ class AsciiRewriter {
       } else if (static_cast<unsigned char>(c) >= 0x80) {
         return unexpected();
       } else {
-        if (c == '.' && ++dots_ > kMaxDotsPerLine) {
-          return base::Error::Msg("line " + std::to_string(line_) +
-                                  ": more than " + std::to_string(kMaxDotsPerLine) +
-                                  " dots outside strings; keys nest too deeply");
+        track(c);
+        if (c == '.' && in_key_ && ++dots_ > kMaxDotsPerLine) {
+          return base::Error::Msg(
+              "line " + std::to_string(line_) + ": more than " +
+              std::to_string(kMaxDotsPerLine) +
+              " dots outside strings; keys nest too deeply");
         }
         ascii();
       }
@@ -78,13 +82,52 @@ class AsciiRewriter {
     }
   }
 
+  // Follows whether the text outside strings and comments stands in a key
+  // or in a value, from the characters that open and close them: keys begin
+  // lines, fill table headers and open the members of inline tables; values
+  // follow '=' and fill arrays. Malformed text may confuse it, but only where
+  // the library refuses the text before it reads a key there.
+  void track(char c) {
+    switch (c) {
+      case '=':
+        in_key_ = false;
+        break;
+      case '{':
+        open_.push_back('{');
+        in_key_ = true;
+        break;
+      case '[':
+        open_.push_back(in_key_ ? 'h' : '[');  // a header holds a key
+        break;
+      case ']':
+      case '}':
+        if (!open_.empty()) {
+          open_.pop_back();
+        }
+        break;
+      case ',':
+        if (!open_.empty()) {
+          in_key_ = open_.back() == '{';
+        }
+        break;
+      case '\n':
+        if (open_.empty()) {
+          in_key_ = true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
   bool atAscii() const { return static_cast<unsigned char>(text_[i_]) < 0x80; }
 
   // The code point at i_ (not ASCII) and its length, or length 0 when the
   // bytes are not well-formed UTF-8.
   std::pair<char32_t, size_t> decode() const {
     const auto b = [&](size_t k) {
-      return i_ + k < text_.size() ? static_cast<unsigned char>(text_[i_ + k]) : 0u;
+      return i_ + k < text_.size() ? static_cast<unsigned char>(text_[i_ + k])
+                                   : 0u;
     };
     const unsigned lead = b(0);
     size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
@@ -205,7 +248,12 @@ class AsciiRewriter {
       const char c = text_[i_];
       if (c == '\'') {
         size_t run = 0;
-        while (i_ < text_.size() && text_[i_] == '\'' && (multi || run < 1)) {
+        // A multi-line string ends at the first three quotes of a run, with
+        // up to two more before them as content. A longer run leaves a quote
+        // right after the string, which TOML refuses; written as a basic
+        // string the library would take that quote for one of the run.
+        while (i_ < text_.size() && text_[i_] == '\'' &&
+               run < (multi ? 5u : 1u)) {
           ++i_;
           ++run;
         }
@@ -214,6 +262,11 @@ class AsciiRewriter {
           return {};
         }
         if (run >= 3) {
+          if (i_ < text_.size() && text_[i_] == '\'') {
+            return errorHere(
+                "a quote follows the closing ''' of a multi-line literal "
+                "string");
+          }
           out_.append(run - 3, '\'');
           out_.append(3, '"');
           return {};
@@ -238,7 +291,9 @@ class AsciiRewriter {
   size_t i_ = 0;
   size_t line_ = 1;
   size_t line_start_ = 0;
-  size_t dots_ = 0;
+  size_t dots_ = 0;         // key separators on the current line
+  bool in_key_ = true;      // see track()
+  std::vector<char> open_;  // '{' inline tables, '[' arrays, 'h' headers
 };
 
 base::Error errorAt(const toml::source_position& pos,

@@ -360,9 +360,17 @@ base::Result<void> Reader::ReadFile() {
       kExtensions.end()) {
     return base::Error::Msg("Unsupported Config Type " + base::Quote(format));
   }
-  auto text = fs::ReadFile(*path);
+  auto text = fs::ReadFile(*path, kMaxFileBytes + 1);
   if (!text) {
     return text.error();
+  }
+  if (text->size() > kMaxFileBytes) {
+    base::Error e;
+    e.op = "read";
+    e.path = *path;
+    e.message = "more than " + std::to_string(kMaxFileBytes >> 20) +
+                " MiB, the limit for a configuration file";
+    return e;
   }
   auto tree = Parse(format, *text);
   if (!tree) {

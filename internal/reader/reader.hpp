@@ -4,6 +4,7 @@
 // directories, parses it by format, lets environment variables override its
 // keys, and decodes the result into a record. It knows nothing of tavrin.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ std::string FormatFloat(double d);
 // A value in its plain form for messages: "[a b]", "map[k:v]", "<nil>".
 std::string PlainText(const Value& v);
 
+// The most bytes a configuration file may hold. Parsed into a key tree, a
+// file takes up to some 300 bytes of memory for each byte of its text (a long
+// list of small numbers is the worst case), so this keeps any input well
+// under 512 MiB; a configuration of two paths needs a few hundred bytes.
+inline constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
 // The twelve supported format names, in the order their extensions are tried.
 extern const std::vector<std::string_view> kExtensions;
 
@@ -65,7 +72,8 @@ class Reader {
   base::Result<std::string> Locate() const;
 
   // Locates, checks the format, reads and parses the file; the parsed tree,
-  // keys lower-cased, replaces the one held.
+  // keys lower-cased, replaces the one held. A file of more than
+  // kMaxFileBytes is refused unread beyond that.
   base::Result<void> ReadFile();
 
   // Resolves the keys (environment first) and fills `record`.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>    // setenv, unsetenv, mkdtemp
 #include <sys/stat.h>  // mkdir, chmod
-#include <unistd.h>    // chdir, getcwd, rmdir, getuid
+#include <unistd.h>    // chdir, getcwd, rmdir, getuid, symlink
 
 #include <cmath>
+#include <cstdio>  // remove
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -16,6 +18,7 @@
 
 #include "fs/fs.hpp"
 #include "reader/parsers.hpp"
+#include "testing/unprivileged.hpp"
 
 namespace reader {
 namespace {
@@ -356,19 +359,54 @@ TEST(ReaderTest, ReadFileLowerCasesKeysAndReplacesTheTree) {
 }
 
 TEST(ReaderTest, ReadFileReportsAnUnreadableFile) {
-  if (::getuid() == 0) {
-    GTEST_SKIP() << "root reads every file";
-  }
   TempDir dir;
   dir.Write("config.yaml", "a: 1\n");
   ::chmod((dir.path() + "/config.yaml").c_str(), 0);
-  Reader r;
-  r.SetFormat("yaml");
-  r.AddSearchDir(dir.path());
-  auto read = r.ReadFile();
-  ASSERT_FALSE(read.ok());
-  EXPECT_EQ(read.error().Text(),
-            "open " + dir.path() + "/config.yaml: Permission denied");
+  const std::string text = testsupport::RunUnprivileged(dir.path(), [&] {
+    Reader r;
+    r.SetFormat("yaml");
+    r.AddSearchDir(dir.path());
+    auto read = r.ReadFile();
+    return read.ok() ? std::string("<read>") : read.error().Text();
+  });
+  EXPECT_EQ(text, "open " + dir.path() + "/config.yaml: Permission denied");
+}
+
+TEST(ReaderTest, ReadFileRefusesMoreThanTheLimit) {
+  TempDir dir;
+  // A dotenv comment line fills the file to any size and parses to nothing.
+  const auto filled = [](size_t size) {
+    return "#" + std::string(size - 2, 'x') + "\n";
+  };
+  const std::string path = dir.path() + "/config.env";
+  const std::string refused =
+      "read " + path + ": more than 1 MiB, the limit for a configuration file";
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+    std::string want;  // empty: loads
+  } rows[] = {
+      {"exactly the limit",
+       [&] { dir.Write("config.env", filled(kMaxFileBytes)); }, ""},
+      {"one byte more",
+       [&] { dir.Write("config.env", filled(kMaxFileBytes + 1)); }, refused},
+      {"a link to an endless device",
+       [&] {
+         std::remove(path.c_str());
+         ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+       },
+       refused},
+  };
+  EXPECT_EQ(kMaxFileBytes, size_t{1} << 20);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.make();
+    Reader r;
+    r.SetFormat("env");
+    r.AddSearchDir(dir.path());
+    auto read = r.ReadFile();
+    EXPECT_EQ(read.ok() ? "" : read.error().Text(), row.want);
+  }
 }
 
 // --- Key resolution ---

@@ -266,20 +266,11 @@ PENDING = {
     "yaml-leading-comma": (
         "YAML (found by this comparison): a file that begins with ',' loads as an empty tree, "
         "whatever follows"),
-    # TOML
-    "toml-six-closing-quotes": "TOML: a literal multi-line string with six closing quotes is accepted",
-    "toml-many-floats": "TOML: the nesting guard counts decimal points as key levels",
     # HCL
-    "hcl-json-text": "HCL: a file of JSON text is refused",
-    "hcl-nbsp-after-key": "HCL: a no-break space after a key becomes part of its name",
     "hcl-escaped-quotes-in-interpolation": (
         "HCL (found by this comparison): an escaped quote inside ${...} ends the string, so "
         "\"${lookup(a, \\\"b\\\")}\" is refused; HCL version 1 keeps ${...} as written"),
     # INI
-    "ini-quoted-then-comment": "INI: a quoted value followed by a comment keeps its quotes",
-    "ini-comment-at-value-start": (
-        "INI (found by this comparison): a comment right after the separator (`a = ; c`) is "
-        "taken for the value"),
     "ini-percent-escape": (
         "INI (found by this comparison): %% is kept as two signs, so no value can hold a literal "
         "'%(name)s'; configparser reads %% as one '%'"),
@@ -289,14 +280,6 @@ PENDING = {
     "ini-cr-line-ends": (
         "INI (found by this comparison): CR-only line ends are not line ends; the file reads as "
         "one line"),
-    # properties
-    "properties-continued-separator": (
-        "properties: a continuation that begins with the separator keeps it in the value"),
-    "properties-continuation-into-comment": (
-        "properties: a line holding only '\\' turns the following comment into a key"),
-    "properties-lone-backslash-then-blank": (
-        "properties (found by this comparison, the same root as the item above): a line holding "
-        "only '\\' before a blank line gives an empty key"),
     # dotenv
     "dotenv-cr-line-ends": (
         "dotenv (found by this comparison): CR-only line ends are not line ends; the keys after "

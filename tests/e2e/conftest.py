@@ -6,7 +6,11 @@ tests state what differs by platform side by side through `platform`."""
 
 import os
 import pathlib
+import shutil
+import stat
 import subprocess
+import tempfile
+import types
 
 import pytest
 
@@ -20,6 +24,8 @@ def pytest_collection_modifyitems(config, items):
         for mark in item.iter_markers("platform_only"):
             if mark.args[0] != PLATFORM.name:
                 item.add_marker(pytest.mark.skip(reason=f"{mark.args[0]} only: {mark.args[1]}"))
+        if "unprivileged" in getattr(item, "fixturenames", ()):
+            item.add_marker(pytest.mark.unprivileged)
 
 
 def pytest_configure(config):
@@ -50,28 +56,75 @@ def tavrin_cmd(tavrin_bin):
     return PLATFORM.command(tavrin_bin)
 
 
-@pytest.fixture
-def run(tavrin_cmd, tmp_path):
-    """Runs tavrin with `args` in `cwd` (default: tmp_path) and returns the
-    CompletedProcess with stdout and stderr as bytes. `env` adds to a small
-    clean environment (TZ=UTC so log lines are predictable)."""
+def make_runner(binary, home, **fixed):
+    """A `run` function for `binary` (under Wine through its loader), in
+    `home` unless given a `cwd`; `fixed` goes to every subprocess.run. The
+    result's `cwd` is where relative paths in the output start."""
 
     def _run(*args, cwd=None, env=None, timeout=60, **kwargs):
-        full_env = {"PATH": "/usr/bin:/bin", "HOME": str(tmp_path), "TZ": "UTC"}
+        full_env = {"PATH": "/usr/bin:/bin", "HOME": str(home), "TZ": "UTC"}
         if env:
             full_env.update(env)
         p = subprocess.run(
-            [*tavrin_cmd, *args],
-            cwd=cwd or tmp_path,
+            [*PLATFORM.command(str(binary)), *args],
+            cwd=cwd or home,
             env=PLATFORM.environment(full_env),
             capture_output=True,
             timeout=timeout,
+            **fixed,
             **kwargs,
         )
-        p.cwd = cwd or tmp_path  # where relative paths in the output start
+        p.cwd = cwd or home
         return p
 
     return _run
+
+
+@pytest.fixture
+def run(tavrin_bin, tmp_path):
+    """Runs tavrin with `args` in `cwd` (default: tmp_path) and returns the
+    CompletedProcess with stdout and stderr as bytes. `env` adds to a small
+    clean environment (TZ=UTC so log lines are predictable)."""
+    return make_runner(tavrin_bin, tmp_path)
+
+
+UNPRIVILEGED_ID = 65534  # "nobody" on Debian
+
+
+@pytest.fixture
+def unprivileged(tavrin_bin, tmp_path):
+    """A folder (`.path`) and a `run` like the fixture's (`.run`, in that
+    folder) for checks of "permission denied", which mean nothing as root.
+    As any user but root: tmp_path and `run` itself. As root: tavrin runs
+    as uid and gid 65534 with no supplementary groups, from a copy beside a
+    fresh folder that user owns under the system's temporary directory
+    (tmp_path lies in a folder closed to other users)."""
+    if os.geteuid() != 0:
+        yield types.SimpleNamespace(path=tmp_path, run=make_runner(tavrin_bin, tmp_path))
+        return
+    if WINDOWS:
+        # Wine needs a prefix of the user's own: scripts/windows-test.sh runs
+        # these tests once more, wholly as nobody.
+        pytest.skip("as root under Wine; runs in the pass as nobody")
+    base = pathlib.Path(tempfile.mkdtemp(prefix="tavrin-e2e-"))
+    try:
+        base.chmod(0o755)
+        binary = base / "tavrin"
+        shutil.copy(tavrin_bin, binary)
+        binary.chmod(0o755)
+        folder = base / "work"
+        folder.mkdir(mode=0o700)
+        os.chown(folder, UNPRIVILEGED_ID, UNPRIVILEGED_ID)
+        for parent in folder.parents:
+            if not parent.stat().st_mode & stat.S_IXOTH:
+                pytest.fail(f"{parent} is closed to other users: set TMPDIR to a folder they may pass")
+        yield types.SimpleNamespace(
+            path=folder,
+            run=make_runner(binary, folder, user=UNPRIVILEGED_ID,
+                            group=UNPRIVILEGED_ID, extra_groups=[]),
+        )
+    finally:
+        shutil.rmtree(base)
 
 
 LOG_PREFIX = rb"^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "

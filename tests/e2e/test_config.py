@@ -230,17 +230,15 @@ def test_parse_failures(run, configs, name, content, message):
     )
 
 
-@pytest.mark.unprivileged
-@pytest.mark.skipif(os.geteuid() == 0, reason="root reads every file")
-def test_unreadable_file(run, configs):
-    path = configs / "config.yaml"
+def test_unreadable_file(unprivileged):
+    path = unprivileged.path / "configs" / "config.yaml"
     write(path, "i18n:\n  src: x\n")
     path.chmod(0)
-    res = run("--conf=./configs/config.yaml", env=CLEAN)
+    res = unprivileged.run("--conf=./configs/config.yaml", env=CLEAN)
     if PLATFORM.name == "windows":
         # Wine cannot even examine a file that it cannot open, and a candidate
         # that cannot be examined counts as absent.
-        dir_ = PLATFORM.path(os.path.realpath(configs)).replace("\\", "\\\\")
+        dir_ = PLATFORM.path(os.path.realpath(path.parent)).replace("\\", "\\\\")
         assert_fatal(res, f'Fatal error config file:  Config File "config" Not Found in "[{dir_}]"')
     else:
         assert_fatal(res, f"Fatal error config file:  open {os.path.realpath(path)}: "
@@ -287,3 +285,109 @@ def test_directory_without_working_directory(tavrin_bin, tmp_path):
         out,
     ), out
     assert_fatal(res, 'Fatal error config file:  Config File "config" Not Found in "[]"')
+
+
+# --- The size limit of a configuration file ---
+
+LIMIT = 1 << 20
+
+
+def too_large(path):
+    return (f"Fatal error config file:  read {path}: more than 1 MiB, the limit for a "
+            "configuration file")
+
+
+def padded(text, size):
+    """`text` with line breaks after it up to `size` bytes."""
+    assert len(text) <= size
+    return text + "\n" * (size - len(text))
+
+
+@pytest.mark.parametrize("extra,loads", [(0, True), (1, False)], ids=["at the limit", "one more"])
+def test_size_limit(run, configs, extra, loads):
+    path = configs / "config.json"
+    write(path, padded('{"i18n": {"src": "/nowhere/limit"}}', LIMIT + extra))
+    res = run("--conf=./configs/config.json", env=CLEAN)
+    if loads:
+        assert_src(res, "/nowhere/limit")
+    else:
+        assert_fatal(res, too_large(os.path.realpath(path)))
+
+
+def test_endless_device_is_refused(run, configs):
+    # Named directly (no extension: the bare name is the candidate) and as a
+    # candidate that links to it.
+    assert_fatal(run("--conf=/dev/zero", env=CLEAN), too_large("/dev/zero"))
+    configs.mkdir()
+    os.symlink("/dev/zero", configs / "config.yaml")
+    assert_fatal(run("--conf=./configs/config.yaml", env=CLEAN),
+                 too_large(os.path.realpath(configs) + "/config.yaml"))
+
+
+def test_endless_pipe_is_refused(run, configs):
+    import threading
+
+    configs.mkdir()
+    fifo = configs / "config.env"
+    os.mkfifo(fifo)
+
+    def feed():
+        try:
+            with open(fifo, "wb") as out:
+                while True:
+                    out.write(b"A=" + b"x" * 65536 + b"\n")
+        except BrokenPipeError:
+            pass
+
+    writer = threading.Thread(target=feed, daemon=True)
+    writer.start()
+    assert_fatal(run("--conf=./configs/config.env", env=CLEAN, timeout=30),
+                 too_large(os.path.realpath(fifo)))
+    writer.join(timeout=10)
+    assert not writer.is_alive()
+
+
+def _zeros(head, tail=""):
+    """`head`, a list of as many zeros as fit, `tail`: the costliest text to
+    hold as a key tree, byte for byte."""
+    n = (LIMIT - len(head) - len(tail) - 2) // 2
+    return head + "0," * n + "0" + tail
+
+
+def _keys(head, line):
+    """`head`, then lines of distinct short keys up to the limit."""
+    out, i = [head], 0
+    size = len(head)
+    while True:
+        entry = line.format(f"k{i:x}")
+        if size + len(entry) > LIMIT:
+            return "".join(out)
+        out.append(entry)
+        size += len(entry)
+        i += 1
+
+
+WORST_CASES = [
+    ("config.json", lambda: _zeros('{"i18n": {"src": "/nowhere/big"}, "a": [', "]}")),
+    ("config.yaml", lambda: _zeros("i18n:\n  src: /nowhere/big\na: [", "]\n")),
+    ("config.toml", lambda: _zeros("a = [", ']\n[i18n]\nsrc = "/nowhere/big"\n')),
+    ("config.hcl", lambda: _zeros('i18n.src = "/nowhere/big"\na = [', "]\n")),
+    ("config.ini", lambda: _keys("[i18n]\nsrc = /nowhere/big\n", "{}=\n")),
+    ("config.properties", lambda: _keys("i18n.src = /nowhere/big\n", "{}\n")),
+    ("config.env", lambda: _keys("I18N.SRC=/nowhere/big\n", "{}=\n")),
+]
+
+
+@pytest.mark.parametrize("name,make", WORST_CASES, ids=[c[0] for c in WORST_CASES])
+def test_largest_input_fits_in_512_mib(run, configs, name, make):
+    # A file at the limit, of the text that costs a parser the most memory,
+    # loads with the address space held to 512 MiB.
+    import resource
+
+    def limit_memory():
+        resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
+
+    write(configs / name, padded(make(), LIMIT))
+    assert (configs / name).stat().st_size == LIMIT
+    assert_src(run(f"--conf=./configs/{name}", env=CLEAN, preexec_fn=limit_memory),
+               "/nowhere/big")

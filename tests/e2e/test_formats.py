@@ -18,6 +18,12 @@ LOADS = [
     ("config.properties", "i18n.src = /nowhere/prop\n", "/nowhere/prop"),
     ("config.env", "I18N.SRC=/nowhere/env\nI18N.DST=/nowhere/dst\n", "/nowhere/env"),
     ("config.dotenv", "export I18N.SRC='/nowhere/dotenv'\n", "/nowhere/dotenv"),
+    # HCL takes JSON text as input too.
+    ("config.hcl", '{"i18n.src": "/nowhere/json", "i18n.dst": "/nowhere/dst"}', "/nowhere/json"),
+    # The comment goes before the quotes do.
+    ("config.ini", '[i18n]\nsrc = "/nowhere/quoted" ; comment\n', "/nowhere/quoted"),
+    # A continuation line may begin with the separator.
+    ("config.properties", "i18n.src \\\n    = /nowhere/cont\n", "/nowhere/cont"),
 ]
 
 
@@ -46,6 +52,7 @@ def test_hcl_block_is_not_a_map(run, tmp_path):
 @pytest.mark.parametrize("name,text,message", [
     ("config.hcl", "i18n = \n", "line 2, column 1: expected a value (string, number, bool, "
                                 "list or object), found the end of the file"),
+    ("config.hcl", 'i18n.src\u00a0= "x"\n', "line 1, column 9: unexpected character U+00A0"),
     ("config.ini", "[i18n\n", "line 1: expected ']' to close the section name"),
     ("config.properties", "a = ${a}\n", "line 1: circular reference: a -> a"),
     ("config.env", "I18N.SRC\n", "line 1: expected '=' or ':' after key \"I18N.SRC\", "

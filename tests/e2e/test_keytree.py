@@ -52,6 +52,24 @@ TREES = [
 ]
 
 
+# HCL reads JSON text as the HCL that says the same.
+JSON_AS_HCL = [
+    ('{"i18n.src": "./in", "i18n.dst": "./out"}', 'i18n.src = "./in"\ni18n.dst = "./out"\n'),
+    ('{"i18n": {"src": "./in"}, "i18n": {"dst": "./out"}}',
+     'i18n = { src = "./in" }\ni18n { dst = "./out" }\n'),
+    ('{"a": [1, 2.5, "x", false, [], {"b": {"c": "d"}}], "e": {}}',
+     'a = [1, 2.5, "x", false, [], { b = { c = "d" } }]\ne {}\n'),
+]
+
+
+@pytest.mark.parametrize("json_text,hcl", JSON_AS_HCL)
+def test_json_text_as_hcl(keytree_bin, tmp_path, json_text, hcl):
+    from_json = keytree(keytree_bin, tmp_path, "hcl", json_text)
+    from_hcl = keytree(keytree_bin, tmp_path, "hcl", hcl)
+    assert from_json.returncode == 0 and from_hcl.returncode == 0, from_json.stderr
+    assert json.loads(from_json.stdout) == json.loads(from_hcl.stdout)
+
+
 @pytest.mark.parametrize("fmt,text,want", TREES, ids=[f"{t[0]}-{i}" for i, t in enumerate(TREES)])
 def test_key_tree(keytree_bin, tmp_path, fmt, text, want):
     r = keytree(keytree_bin, tmp_path, fmt, text, env={"KT_VAR": "from-env"})

@@ -249,16 +249,19 @@ def test_nul_byte_in_a_path_is_an_invalid_argument(run, tmp_path, src, dst, want
     assert not (tmp_path / "dst").exists() or snapshot(tmp_path / "dst") == []
 
 
-# On Windows tavrin refuses a read-only destination itself, so the case holds
-# for an administrator (and for root under Wine) too.
-@pytest.mark.unprivileged
-@pytest.mark.skipif(os.geteuid() == 0 and not WINDOWS, reason="root writes read-only files")
-def test_read_only_copy_stops_the_next_run(run, tmp_path):
-    build(tmp_path, ["src/a=1 444", "src/b=2"])
-    assert mirror(run, tmp_path).returncode == 1
-    p = mirror(run, tmp_path)
+def test_read_only_copy_stops_the_next_run(request, run, tmp_path):
+    # On Windows tavrin refuses a read-only destination itself, so the case
+    # holds for an administrator (and for root under Wine) too.
+    if WINDOWS:
+        where, runner = tmp_path, run
+    else:
+        user = request.getfixturevalue("unprivileged")
+        where, runner = user.path, user.run
+    build(where, ["src/a=1 444", "src/b=2"])
+    assert mirror(runner, where).returncode == 1
+    p = mirror(runner, where)
     assert (log_lines(p.stderr), p.returncode) == ([line("open dst{sep}a: {denied}")], 0)
-    assert (tmp_path / "dst" / "a").read_text() == "1"
+    assert (where / "dst" / "a").read_text() == "1"
 
 
 @pytest.mark.platform_only("linux", "the test holds tavrin up with a named pipe")

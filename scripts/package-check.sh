@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Checks the Debian package that scripts/package.sh built: its metadata and
+# contents, lintian (no error allowed), and the tool installed from it into a
+# scratch root with dpkg -x. Installs what the checks need first.
+#
+#   scripts/package-check.sh [dist/tavrin_<version>_<arch>.deb]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh python3 python3-pytest lintian man-db groff-base binutils
+
+if [[ $# -gt 0 ]]; then
+  export TAVRIN_DEB=$1
+fi
+# Debian's interpreter, where python3-pytest lives.
+/usr/bin/python3 -m pytest -q -p no:cacheprovider tests/package

@@ -1,0 +1,150 @@
+"""The Debian package from scripts/package.sh (path in TAVRIN_DEB): its
+metadata, its contents, lintian's verdict, and the tool installed from it
+into a scratch root."""
+
+import gzip
+import os
+import pathlib
+import re
+import shutil
+import stat
+import subprocess
+
+import pytest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+FORMATS = ["env", "hcl", "ini", "json", "properties", "toml", "yaml"]
+CONTENTS = sorted(
+    ["usr/bin/tavrin", "usr/share/man/man1/tavrin.1.gz", "usr/share/doc/tavrin/README.md",
+     "usr/share/doc/tavrin/copyright", "usr/share/doc/tavrin/changelog.gz"]
+    + [f"usr/share/doc/tavrin/examples/config.{f}" for f in FORMATS])
+# What glibc's own package, libc6, holds; the executable may need no more.
+GLIBC = {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2"}
+
+
+def tavrin_version():
+    """The one place the version is set: TAVRIN_VERSION in CMakeLists.txt."""
+    m = re.search(r'^set\(TAVRIN_VERSION "([^"]*)"', (ROOT / "CMakeLists.txt").read_text(), re.M)
+    assert m, "no TAVRIN_VERSION in CMakeLists.txt"
+    return m.group(1)
+
+
+@pytest.fixture(scope="session")
+def deb():
+    path = os.environ.get("TAVRIN_DEB")
+    if not path:
+        arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
+                              text=True, check=True).stdout.strip()
+        path = ROOT / "dist" / f"tavrin_{tavrin_version().removeprefix('v')}_{arch}.deb"
+    path = pathlib.Path(path)
+    if not path.exists():
+        pytest.fail(f"no package at {path}; run scripts/package.sh first")
+    return path
+
+
+@pytest.fixture(scope="session")
+def root(deb, tmp_path_factory):
+    """The package unpacked into a scratch root."""
+    r = tmp_path_factory.mktemp("root")
+    subprocess.run(["dpkg", "-x", str(deb), str(r)], check=True)
+    return r
+
+
+def field(deb, name):
+    return subprocess.run(["dpkg-deb", "-f", str(deb), name], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
+def test_name_and_version_follow_the_build(deb):
+    version = tavrin_version().removeprefix("v")
+    arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
+                          check=True).stdout.strip()
+    assert deb.name == f"tavrin_{version}_{arch}.deb"
+    assert (field(deb, "Package"), field(deb, "Version"), field(deb, "Architecture")) == (
+        "tavrin", version, arch)
+
+
+def test_metadata(deb):
+    assert re.fullmatch(r"[^<>]+ <[^@<>\s]+@[^@<>\s]+>", field(deb, "Maintainer"))
+    assert (field(deb, "Section"), field(deb, "Priority")) == ("utils", "optional")
+    synopsis, *long = field(deb, "Description").splitlines()
+    assert synopsis and len(synopsis) < 80 and len(long) >= 3
+    # Computed from the executable: it links glibc alone.
+    assert re.fullmatch(r"libc6 \(>= [0-9.]+\)", field(deb, "Depends"))
+
+
+def test_contents_owned_by_root_with_plain_modes(deb):
+    listing = subprocess.run(["dpkg-deb", "-c", str(deb)], capture_output=True, text=True,
+                             check=True).stdout.splitlines()
+    files = {}
+    for line in listing:
+        mode, owner, _size, _date, _time, path = line.split(None, 5)
+        assert owner == "root/root", line
+        if not mode.startswith("d"):
+            files[path.removeprefix("./")] = mode
+    assert sorted(files) == CONTENTS
+    for path, mode in files.items():
+        assert mode == ("-rwxr-xr-x" if path == "usr/bin/tavrin" else "-rw-r--r--"), path
+
+
+def test_lintian_finds_no_error(deb):
+    if shutil.which("lintian") is None:
+        pytest.fail("lintian is not installed (scripts/package-check.sh installs it)")
+    r = subprocess.run(["lintian", "--fail-on", "error", "--display-info", str(deb)],
+                       capture_output=True, text=True)
+    print(r.stdout)
+    tags = [line for line in r.stdout.splitlines() if re.match(r"[EW]: ", line)]
+    assert r.returncode == 0 and tags == [], r.stdout + r.stderr
+
+
+def test_compressed_documents_have_no_name_or_time_and_maximum_compression(root):
+    for path in ["usr/share/man/man1/tavrin.1.gz", "usr/share/doc/tavrin/changelog.gz"]:
+        data = (root / path).read_bytes()
+        assert (data[3] & 0x08, data[4:8], data[8]) == (0, b"\0\0\0\0", 2), path
+    assert gzip.decompress((root / "usr/share/man/man1/tavrin.1.gz").read_bytes()) == (
+        ROOT / "doc" / "tavrin.1").read_bytes()
+    changelog = gzip.decompress((root / "usr/share/doc/tavrin/changelog.gz").read_bytes()).decode()
+    assert changelog.startswith(f"tavrin ({tavrin_version().removeprefix('v')}) ")
+
+
+def test_installed_executable_needs_only_glibc(root):
+    r = subprocess.run(["readelf", "-d", str(root / "usr/bin/tavrin")], capture_output=True,
+                       text=True, check=True)
+    needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", r.stdout))
+    assert "libc.so.6" in needed and needed <= GLIBC, needed
+
+
+def test_installed_version(root):
+    r = subprocess.run([str(root / "usr/bin/tavrin"), "--version"], capture_output=True)
+    assert (r.stdout, r.stderr, r.returncode) == (
+        f"tavrin version {tavrin_version()}\n".encode(), b"", 0)
+
+
+def test_installed_tool_mirrors_with_an_installed_example(root, tmp_path):
+    work = tmp_path / "work"
+    (work / "conf").mkdir(parents=True)
+    shutil.copy(root / "usr/share/doc/tavrin/examples/config.yaml", work / "conf")
+    (work / "i18n" / "ja-JP").mkdir(parents=True)
+    (work / "i18n" / "ja-JP" / "messages.json").write_text('{"hello": "こんにちは"}\n',
+                                                             encoding="utf-8")
+    (work / "i18n" / "README").write_text("read-only\n")
+    os.chmod(work / "i18n" / "README", 0o444)
+
+    r = subprocess.run([str(root / "usr/bin/tavrin"), "-c", "./conf/config.yaml"], cwd=work,
+                       env={"PATH": "/usr/bin:/bin", "TZ": "UTC"}, capture_output=True,
+                       timeout=60)
+
+    assert (r.stdout, r.stderr, r.returncode) == (
+        b'{\n "I18n": {\n  "Src": "./i18n",\n  "Dst": "./public/i18n"\n }\n}\n', b"", 1)
+    dst = work / "public" / "i18n"
+    assert (dst / "ja-JP" / "messages.json").read_bytes() == (
+        work / "i18n" / "ja-JP" / "messages.json").read_bytes()
+    assert stat.S_IMODE((dst / "README").stat().st_mode) == 0o444
+
+
+def test_installed_manual_page_renders_without_warnings(root):
+    if shutil.which("man") is None:
+        pytest.fail("man is not installed (scripts/package-check.sh installs it)")
+    r = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z",
+                        str(root / "usr/share/man/man1/tavrin.1.gz")], capture_output=True)
+    assert (r.stderr, r.returncode) == (b"", 0)
