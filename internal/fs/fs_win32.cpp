@@ -2,6 +2,7 @@
 
 #include <windows.h>  // CreateFileW, FindFirstFileExW, FormatMessageW, ...
 
+#include <algorithm>  // std::min
 #include <string>
 
 namespace fs {
@@ -292,7 +293,7 @@ Result<FileInfo> Lstat(const At& at) {
   return statPath(at.path, false);
 }
 
-Result<std::string> ReadFile(const std::string& path) {
+Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
   if (hasNul(path)) {
     return sysError("open", path, ERROR_INVALID_NAME);
   }
@@ -304,9 +305,11 @@ Result<std::string> ReadFile(const std::string& path) {
   }
   std::string data;
   char buf[65536];
-  for (;;) {
+  while (data.size() < max_bytes) {
     DWORD n = 0;
-    if (!::ReadFile(h, buf, sizeof buf, &n, nullptr)) {
+    const DWORD want = static_cast<DWORD>(
+        std::min<size_t>(sizeof buf, max_bytes - data.size()));
+    if (!::ReadFile(h, buf, want, &n, nullptr)) {
       Error e = lastError("read", path);
       CloseHandle(h);
       return e;

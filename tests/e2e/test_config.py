@@ -311,9 +311,10 @@ def test_size_limit(run, configs, extra, loads):
     if loads:
         assert_src(res, "/nowhere/limit")
     else:
-        assert_fatal(res, too_large(os.path.realpath(path)))
+        assert_fatal(res, too_large(PLATFORM.path(os.path.realpath(path))))
 
 
+@pytest.mark.platform_only("linux", "Wine examines no Linux device")
 def test_endless_device_is_refused(run, configs):
     # Named directly (no extension: the bare name is the candidate) and as a
     # candidate that links to it.
@@ -324,6 +325,7 @@ def test_endless_device_is_refused(run, configs):
                  too_large(os.path.realpath(configs) + "/config.yaml"))
 
 
+@pytest.mark.platform_only("linux", "Wine examines no Linux named pipe")
 def test_endless_pipe_is_refused(run, configs):
     import threading
 
@@ -378,6 +380,7 @@ WORST_CASES = [
 ]
 
 
+@pytest.mark.platform_only("linux", "Wine itself does not start in 512 MiB of address space")
 @pytest.mark.parametrize("name,make", WORST_CASES, ids=[c[0] for c in WORST_CASES])
 def test_largest_input_fits_in_512_mib(run, configs, name, make):
     # A file at the limit, of the text that costs a parser the most memory,
