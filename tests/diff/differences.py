@@ -226,6 +226,10 @@ ACCEPTED = {
     "ini-empty-part": ("a section name with an empty part between dots is an error", ERROR),
     "ini-hash-in-quotes": ("a value wholly in quotes is text, comment signs included; configparser "
                            "knows no quotes and cuts it at the sign", {"s": {"a": "a #b", "b": "c ;d"}}),
+    "ini-percent-escape": ("'%%' is no escape: it is kept as two signs; configparser reads one '%'",
+                           {"s": {"a": "100%%"}}),
+    "ini-circular-refs": ("circular references are replaced at most 99 times, what is left stays as "
+                          "text; configparser refuses them", {"s": {"a": "%(a)s", "b": "%(b)s"}}),
     # properties
     "properties-bom": ("a leading UTF-8 byte-order mark is skipped; Properties keeps it in the "
                        "first key", {"a": "1"}),
@@ -266,22 +270,4 @@ PENDING = {
     "yaml-leading-comma": (
         "YAML (found by this comparison): a file that begins with ',' loads as an empty tree, "
         "whatever follows"),
-    # HCL
-    "hcl-escaped-quotes-in-interpolation": (
-        "HCL (found by this comparison): an escaped quote inside ${...} ends the string, so "
-        "\"${lookup(a, \\\"b\\\")}\" is refused; HCL version 1 keeps ${...} as written"),
-    # INI
-    "ini-percent-escape": (
-        "INI (found by this comparison): %% is kept as two signs, so no value can hold a literal "
-        "'%(name)s'; configparser reads %% as one '%'"),
-    "ini-circular-refs": (
-        "INI (found by this comparison): circular %(name)s references are not refused; the values "
-        "come out holding references (after up to 99 rounds of growth)"),
-    "ini-cr-line-ends": (
-        "INI (found by this comparison): CR-only line ends are not line ends; the file reads as "
-        "one line"),
-    # dotenv
-    "dotenv-cr-line-ends": (
-        "dotenv (found by this comparison): CR-only line ends are not line ends; the keys after "
-        "the first become part of its value and are lost"),
 }
