@@ -1,4 +1,8 @@
-"""Shared fixtures: the built executable and a way to run it."""
+"""Shared fixtures: the built executable and a way to run it.
+
+TAVRIN_PLATFORM=windows runs the same tests against tavrin.exe under Wine
+(TAVRIN_BIN names the .exe; scripts/windows-test.sh sets everything up). The
+tests state what differs by platform side by side through `platform`."""
 
 import os
 import pathlib
@@ -10,34 +14,68 @@ import types
 
 import pytest
 
+from platforms import PLATFORM, WINDOWS
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def pytest_collection_modifyitems(config, items):
+    for item in items:
+        for mark in item.iter_markers("platform_only"):
+            if mark.args[0] != PLATFORM.name:
+                item.add_marker(pytest.mark.skip(reason=f"{mark.args[0]} only: {mark.args[1]}"))
+        if "unprivileged" in getattr(item, "fixturenames", ()):
+            item.add_marker(pytest.mark.unprivileged)
+
+
+def pytest_configure(config):
+    config.addinivalue_line(
+        "markers", "platform_only(name, why): runs only on that platform, for the reason given")
+    config.addinivalue_line(
+        "markers", "unprivileged: needs a user whom access rights bind (not root); "
+        "scripts/windows-test.sh runs these once more as nobody")
 
 
 @pytest.fixture(scope="session")
 def tavrin_bin():
-    path = os.environ.get("TAVRIN_BIN", str(ROOT / "build" / "tavrin"))
-    if not os.access(path, os.X_OK):
+    default = ROOT / ("build-win/tavrin.exe" if WINDOWS else "build/tavrin")
+    path = os.environ.get("TAVRIN_BIN", str(default))
+    if not os.access(path, os.R_OK if WINDOWS else os.X_OK):
         pytest.fail(f"no tavrin executable at {path}; build first or set TAVRIN_BIN")
     return path
 
 
+@pytest.fixture(scope="session")
+def platform():
+    return PLATFORM
+
+
+@pytest.fixture
+def tavrin_cmd(tavrin_bin):
+    """The command line that starts tavrin: under Wine, its loader first."""
+    return PLATFORM.command(tavrin_bin)
+
+
 def make_runner(binary, home, **fixed):
-    """A `run` function for `binary`, in `home` unless given a `cwd`;
-    `fixed` goes to every subprocess.run."""
+    """A `run` function for `binary` (under Wine through its loader), in
+    `home` unless given a `cwd`; `fixed` goes to every subprocess.run. The
+    result's `cwd` is where relative paths in the output start."""
 
     def _run(*args, cwd=None, env=None, timeout=60, **kwargs):
         full_env = {"PATH": "/usr/bin:/bin", "HOME": str(home), "TZ": "UTC"}
         if env:
             full_env.update(env)
-        return subprocess.run(
-            [binary, *args],
+        p = subprocess.run(
+            [*PLATFORM.command(str(binary)), *args],
             cwd=cwd or home,
-            env=full_env,
+            env=PLATFORM.environment(full_env),
             capture_output=True,
             timeout=timeout,
             **fixed,
             **kwargs,
         )
+        p.cwd = cwd or home
+        return p
 
     return _run
 
@@ -64,6 +102,10 @@ def unprivileged(tavrin_bin, tmp_path):
     if os.geteuid() != 0:
         yield types.SimpleNamespace(path=tmp_path, run=make_runner(tavrin_bin, tmp_path))
         return
+    if WINDOWS:
+        # Wine needs a prefix of the user's own: scripts/windows-test.sh runs
+        # these tests once more, wholly as nobody.
+        pytest.skip("as root under Wine; runs in the pass as nobody")
     base = pathlib.Path(tempfile.mkdtemp(prefix="tavrin-e2e-"))
     try:
         base.chmod(0o755)
