@@ -48,9 +48,6 @@ std::string PlainText(const Value& v);
 // under 512 MiB; a configuration of two paths needs a few hundred bytes.
 inline constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
-// The twelve supported format names, in the order their extensions are tried.
-extern const std::vector<std::string_view> kExtensions;
-
 class Reader {
  public:
   Reader();
@@ -66,9 +63,10 @@ class Reader {
   void AddSearchDir(std::string_view dir);
 
   // The first search directory's first candidate that exists and is not a
-  // directory: base name with each of kExtensions, then the bare base name
-  // when a format is set; then the same in the next directory. Fails with
-  // the not-found message naming the base name and the directories.
+  // directory: base name with each extension of kFormats (parsers.hpp), then
+  // the bare base name when a format is set; then the same in the next
+  // directory. Fails with the not-found message naming the base name and the
+  // directories.
   base::Result<std::string> Locate() const;
 
   // Locates, checks the format, reads and parses the file; the parsed tree,
@@ -83,7 +81,6 @@ class Reader {
   const Table& tree() const { return tree_; }
 
  private:
-  std::string key_delimiter_ = ".";
   std::string base_name_ = "config";
   std::string format_;
   std::vector<std::string> search_dirs_;
