@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/text.hpp"
 #include "reader/reader.hpp"
 
 // Decoding a resolved tree into a record, and the text forms of values that
@@ -152,32 +153,12 @@ std::string PlainText(const Value& v) {
 
 namespace {
 
-bool equalFoldAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i];
-    char y = b[i];
-    if (x >= 'A' && x <= 'Z') {
-      x = static_cast<char>(x - 'A' + 'a');
-    }
-    if (y >= 'A' && y <= 'Z') {
-      y = static_cast<char>(y - 'A' + 'a');
-    }
-    if (x != y) {
-      return false;
-    }
-  }
-  return true;
-}
-
 const Value* findField(const Table& table, const std::string& name) {
   if (auto it = table.find(name); it != table.end()) {
     return &it->second;
   }
   for (const auto& [key, value] : table) {
-    if (equalFoldAscii(key, name)) {
+    if (base::EqualFoldAscii(key, name)) {
       return &value;
     }
   }

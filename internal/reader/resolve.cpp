@@ -2,6 +2,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/text.hpp"
 #include "proc/proc.hpp"
 #include "reader/reader.hpp"
 
@@ -10,15 +11,6 @@
 namespace reader {
 
 namespace {
-
-std::string upperAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return s;
-}
 
 // Key paths of the leaves of `table` (an empty table is no leaf).
 void collectLeaves(const Table& table, const std::string& prefix,
@@ -30,19 +22,6 @@ void collectLeaves(const Table& table, const std::string& prefix,
     } else {
       out.push_back(std::move(path));
     }
-  }
-}
-
-std::vector<std::string> splitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t dot = path.find('.', start);
-    parts.push_back(path.substr(start, dot - start));
-    if (dot == std::string::npos) {
-      return parts;
-    }
-    start = dot + 1;
   }
 }
 
@@ -93,9 +72,9 @@ std::optional<std::string> envValue(const std::string& name) {
 // The value of one key path, or nothing when it has none.
 std::optional<Value> resolve(const Table& tree, const std::string& key_path,
                              bool env_overrides) {
-  const std::vector<std::string> path = splitPath(key_path);
+  const std::vector<std::string> path = base::SplitDots(key_path);
   if (env_overrides) {
-    if (auto v = envValue(upperAscii(key_path))) {
+    if (auto v = envValue(base::UpperAscii(key_path))) {
       return Value::String(std::move(*v));
     }
     // A set parent variable hides every key below it.
@@ -104,7 +83,7 @@ std::optional<Value> resolve(const Table& tree, const std::string& key_path,
       if (i > 0) {
         parent += '.';
       }
-      parent += upperAscii(path[i]);
+      parent += base::UpperAscii(path[i]);
       if (envValue(parent)) {
         return std::nullopt;
       }
@@ -139,7 +118,7 @@ Table ResolveTree(const Table& tree, bool env_overrides) {
   Table resolved;
   for (const std::string& key : keys) {
     if (auto v = resolve(tree, key, env_overrides)) {
-      place(resolved, splitPath(key), std::move(*v));
+      place(resolved, base::SplitDots(key), std::move(*v));
     }
   }
   return resolved;
