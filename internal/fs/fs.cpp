@@ -135,9 +135,7 @@ Result<void> MkdirAll(const std::string& path, uint32_t perm) {
       --parent_end;
     }
     const std::string parent = parent_end == 0 ? "/" : path.substr(0, parent_end);
-    if (auto r = MkdirAll(parent, perm); !r) {
-      return r;
-    }
+    TAVRIN_TRY(MkdirAll(parent, perm));
   }
 
   if (auto r = Mkdir(path, perm); !r) {

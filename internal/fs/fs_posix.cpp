@@ -221,9 +221,7 @@ Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
     }
   }
   // Anything unusual gets the full rules and their exact failure texts.
-  if (auto r = MkdirAll(at.path, perm); !r) {
-    return r.error();
-  }
+  TAVRIN_TRY(MkdirAll(at.path, perm));
   auto self = Lstat(at.path);
   return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
 }

@@ -48,9 +48,7 @@ class DotenvParser {
   base::Result<Table> Parse() {
     pos_ = base::BomLength(text_);
     while (pos_ < text_.size()) {
-      if (auto r = parseLine(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(parseLine());
     }
     Table out;
     for (auto& [key, value] : values_) {

@@ -121,9 +121,7 @@ class Lexer {
   void SetJson() { json_ = true; }
 
   base::Result<Token> Next() {
-    if (auto r = skipSpaceAndComments(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(skipSpaceAndComments());
     Token t;
     t.line = line_;
     t.column = column();
@@ -345,9 +343,7 @@ class Lexer {
         ++pos_;
         continue;
       }
-      if (auto r = escape(t.text); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(escape(t.text));
     }
   }
 
@@ -634,9 +630,7 @@ class Parser {
   explicit Parser(std::string_view text) : lexer_(text) {}
 
   base::Result<Table> Parse() {
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     if (tok_.kind == Tok::kLBrace) {
       lexer_.SetJson();
       auto root = parseJsonObject(0);
@@ -649,9 +643,7 @@ class Parser {
       return root;
     }
     Table root;
-    if (auto r = parseBody(root, Tok::kEof, 0); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(parseBody(root, Tok::kEof, 0));
     return root;
   }
 
@@ -682,13 +674,9 @@ class Parser {
       if (!isKey(tok_)) {
         return unexpected(end == Tok::kEof ? "a key" : "a key or '}'");
       }
-      if (auto r = parseItem(table, depth); !r) {
-        return r;
-      }
+      TAVRIN_TRY(parseItem(table, depth));
       if (tok_.kind == Tok::kComma) {
-        if (auto r = advance(); !r) {
-          return r;
-        }
+        TAVRIN_TRY(advance());
       }
     }
     return {};
@@ -696,13 +684,9 @@ class Parser {
 
   base::Result<void> parseItem(Table& table, int depth) {
     std::vector<std::string> keys{tok_.text};
-    if (auto r = advance(); !r) {
-      return r;
-    }
+    TAVRIN_TRY(advance());
     if (tok_.kind == Tok::kAssign) {
-      if (auto r = advance(); !r) {
-        return r;
-      }
+      TAVRIN_TRY(advance());
       auto value = parseValue(depth + 1);
       if (!value) {
         return value.error();
@@ -718,9 +702,7 @@ class Parser {
             "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
       }
       keys.push_back(tok_.text);
-      if (auto r = advance(); !r) {
-        return r;
-      }
+      TAVRIN_TRY(advance());
     }
     if (tok_.kind != Tok::kLBrace) {
       return unexpected(keys.size() == 1
@@ -766,9 +748,7 @@ class Parser {
     }
     const int line = tok_.line;
     const int col = tok_.column;
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     Table table;
     if (auto r = parseBody(table, Tok::kRBrace, depth); !r) {
       if (tok_.kind == Tok::kEof) {
@@ -776,9 +756,7 @@ class Parser {
       }
       return r.error();
     }
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     return table;
   }
 
@@ -817,9 +795,7 @@ class Parser {
       default:
         return unexpected("a value (string, number, bool, list or object)");
     }
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     return v;
   }
 
@@ -827,9 +803,7 @@ class Parser {
   base::Result<Value> parseList(int depth) {
     const int line = tok_.line;
     const int col = tok_.column;
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     List items;
     while (tok_.kind != Tok::kRBracket) {
       if (tok_.kind == Tok::kEof) {
@@ -841,17 +815,13 @@ class Parser {
       }
       items.push_back(std::move(*item));
       if (tok_.kind == Tok::kComma) {
-        if (auto r = advance(); !r) {
-          return r.error();
-        }
+        TAVRIN_TRY(advance());
       } else if (tok_.kind != Tok::kRBracket) {
         return unexpected("',' or ']' in the list opened at line " +
                           std::to_string(line));
       }
     }
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     return Value::MakeList(std::move(items));
   }
 
@@ -869,14 +839,10 @@ class Parser {
     }
     const int line = tok_.line;
     const int col = tok_.column;
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     Table table;
     if (tok_.kind == Tok::kRBrace) {
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       return table;
     }
     while (true) {
@@ -887,15 +853,11 @@ class Parser {
         return unexpected("a key in double quotes");
       }
       const std::string key = tok_.text;
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       if (tok_.kind != Tok::kColon) {
         return unexpected("':' after key '" + key + "'");
       }
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       auto value = parseJsonValue(depth + 1);
       if (!value) {
         return value.error();
@@ -909,9 +871,7 @@ class Parser {
         return unexpected("',' or '}' in the object opened at line " +
                           std::to_string(line));
       }
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       if (next == Tok::kRBrace) {
         return table;
       }
@@ -954,23 +914,17 @@ class Parser {
         }
         break;
     }
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     return v;
   }
 
   base::Result<Value> parseJsonArray(int depth) {
     const int line = tok_.line;
     const int col = tok_.column;
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     List items;
     if (tok_.kind == Tok::kRBracket) {
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       return Value::MakeList();
     }
     while (true) {
@@ -990,9 +944,7 @@ class Parser {
         return unexpected("',' or ']' in the list opened at line " +
                           std::to_string(line));
       }
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       if (next == Tok::kRBracket) {
         return Value::MakeList(std::move(items));
       }

@@ -136,9 +136,7 @@ class IniParser {
       sections_[current].keys[std::string(key)] =
           Entry{std::string(cleanValue(line.substr(sep + 1))), line_no};
     }
-    if (auto r = interpolateAll(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(interpolateAll());
     return buildTree();
   }
 

@@ -55,15 +55,11 @@ class PropertiesParser {
 
   base::Result<Table> Parse() {
     while (pos_ < text_.size()) {
-      if (auto r = parseLogicalLine(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(parseLogicalLine());
     }
     for (const auto& [key, entry] : raw_) {
       std::vector<std::string> chain;
-      if (auto r = resolve(key, chain); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(resolve(key, chain));
     }
     return buildTree();
   }
@@ -118,18 +114,14 @@ class PropertiesParser {
     }
     const int key_line = line_;
     std::string key;
-    if (auto r = readText(key, Part::kKey, key_line); !r) {
-      return r;
-    }
+    TAVRIN_TRY(readText(key, Part::kKey, key_line));
     skipWhiteAndContinuations();
     if (pos_ < text_.size() && (text_[pos_] == '=' || text_[pos_] == ':')) {
       ++pos_;
       skipWhiteAndContinuations();
     }
     std::string value;
-    if (auto r = readText(value, Part::kValue, key_line); !r) {
-      return r;
-    }
+    TAVRIN_TRY(readText(value, Part::kValue, key_line));
     skipLineEnd();
     if (static_cast<size_t>(std::count(key.begin(), key.end(), '.')) >=
         kMaxKeyParts) {

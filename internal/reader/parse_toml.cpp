@@ -44,9 +44,7 @@ class AsciiRewriter {
     while (i_ < text_.size()) {
       const char c = text_[i_];
       if (c == '#') {
-        if (auto r = comment(); !r) {
-          return r.error();
-        }
+        TAVRIN_TRY(comment());
       } else if (c == '"' || c == '\'') {
         const bool multi = text_.substr(i_, 3) == std::string(3, c);
         auto r = c == '"' ? basicString(multi) : literalString(multi);
