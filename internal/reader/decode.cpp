@@ -210,10 +210,10 @@ void decodeRecord(const Table& table, const std::vector<Field>& fields,
 
 }  // namespace
 
-base::Result<void> DecodeTree(const Table& tree, bool env_overrides,
+base::Result<void> DecodeTree(const Table& tree, EnvOverrides env,
                               const std::vector<Field>& record) {
   std::vector<std::string> failures;
-  decodeRecord(ResolveTree(tree, env_overrides), record, "", failures);
+  decodeRecord(ResolveTree(tree, env), record, "", failures);
   if (failures.empty()) {
     return {};
   }

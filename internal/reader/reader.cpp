@@ -43,7 +43,7 @@ void Reader::SetFormat(std::string_view format) {
 }
 
 void Reader::EnableEnvOverrides() {
-  env_overrides_ = true;
+  env_ = EnvOverrides::kOn;
 }
 
 void Reader::SetBaseName(std::string_view name) {
@@ -93,7 +93,7 @@ base::Result<void> Reader::ReadFile() {
 }
 
 base::Result<void> Reader::Decode(const std::vector<Field>& record) const {
-  return DecodeTree(tree_, env_overrides_, record);
+  return DecodeTree(tree_, env_, record);
 }
 
 Reader& Instance() {

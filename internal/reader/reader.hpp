@@ -22,18 +22,21 @@ struct Field {
   std::vector<Field> fields;    // members of a record field
 };
 
+// Whether environment variables override the keys of a configuration.
+enum class EnvOverrides { kOff, kOn };
+
 // Resolves the key paths of `tree`'s leaves (the environment first when
-// `env_overrides`) and fills `record`. Reader::Decode is this on its own tree.
+// `env` is kOn) and fills `record`. Reader::Decode is this on its own tree.
 // `tree` has lower-case keys, as ReadFile leaves it. Every field is attempted;
 // the failures come back together, one sorted "* ..." line each.
-base::Result<void> DecodeTree(const Table& tree, bool env_overrides,
+base::Result<void> DecodeTree(const Table& tree, EnvOverrides env,
                               const std::vector<Field>& record);
 
 // The first half of DecodeTree: the value of each leaf key path of `tree`
 // (the whole upper-cased path as a variable first, a set parent variable
 // hiding it, then the longest literal key prefix in `tree`), put back into a
 // tree by splitting the paths at '.'. Keys without a value are left out.
-Table ResolveTree(const Table& tree, bool env_overrides);
+Table ResolveTree(const Table& tree, EnvOverrides env);
 
 // `d` as the shortest decimal that reads back as `d`, never with an exponent:
 // 1.5 -> "1.5", 1e21 -> "1000000000000000000000", 1e-7 -> "0.0000001".
@@ -84,7 +87,7 @@ class Reader {
   std::string base_name_ = "config";
   std::string format_;
   std::vector<std::string> search_dirs_;
-  bool env_overrides_ = false;
+  EnvOverrides env_ = EnvOverrides::kOff;
   Table tree_;
 };
 

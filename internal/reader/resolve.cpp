@@ -71,9 +71,9 @@ std::optional<std::string> envValue(const std::string& name) {
 
 // The value of one key path, or nothing when it has none.
 std::optional<Value> resolve(const Table& tree, const std::string& key_path,
-                             bool env_overrides) {
+                             EnvOverrides env) {
   const std::vector<std::string> path = base::SplitDots(key_path);
-  if (env_overrides) {
+  if (env == EnvOverrides::kOn) {
     if (auto v = envValue(base::UpperAscii(key_path))) {
       return Value::String(std::move(*v));
     }
@@ -111,13 +111,13 @@ void place(Table& root, const std::vector<std::string>& path, Value value) {
 
 }  // namespace
 
-Table ResolveTree(const Table& tree, bool env_overrides) {
+Table ResolveTree(const Table& tree, EnvOverrides env) {
   std::vector<std::string> keys;
   collectLeaves(tree, "", keys);
   std::sort(keys.begin(), keys.end());
   Table resolved;
   for (const std::string& key : keys) {
-    if (auto v = resolve(tree, key, env_overrides)) {
+    if (auto v = resolve(tree, key, env)) {
       place(resolved, base::SplitDots(key), std::move(*v));
     }
   }
