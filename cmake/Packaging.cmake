@@ -49,6 +49,13 @@ if(UNIX)
   install(FILES ${out}/tavrin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES packaging/copyright ${out}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  # Only the Debian package carries lintian's overrides (scripts/package.sh).
+  option(TAVRIN_LINTIAN_OVERRIDES "Install lintian's overrides for the package" OFF)
+  if(TAVRIN_LINTIAN_OVERRIDES)
+    install(FILES packaging/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tavrin)
+  endif()
 endif()
 
 set(CPACK_PACKAGE_NAME tavrin)

@@ -24,6 +24,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # -U: TAVRIN_VERSION is a cache entry, and a build folder would otherwise keep
 # the version it was first configured with after CMakeLists.txt moves on.
 cmake -S . -B "$build_dir" -G Ninja -U TAVRIN_VERSION -DTAVRIN_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTAVRIN_LINTIAN_OVERRIDES=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   "$@" >&2

@@ -16,7 +16,8 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 FORMATS = ["env", "hcl", "ini", "json", "properties", "toml", "yaml"]
 CONTENTS = sorted(
     ["usr/bin/tavrin", "usr/share/man/man1/tavrin.1.gz", "usr/share/doc/tavrin/README.md",
-     "usr/share/doc/tavrin/copyright", "usr/share/doc/tavrin/changelog.gz"]
+     "usr/share/doc/tavrin/copyright", "usr/share/doc/tavrin/changelog.gz",
+     "usr/share/lintian/overrides/tavrin"]
     + [f"usr/share/doc/tavrin/examples/config.{f}" for f in FORMATS])
 # What glibc's own package, libc6, holds; the executable may need no more.
 GLIBC = {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2"}
