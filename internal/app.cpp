@@ -233,7 +233,7 @@ class Mirror {
 
  private:
   static size_t nameLength(std::string_view rel) {
-    const size_t slash = rel.rfind('/');
+    const size_t slash = rel.rfind(fs::kSeparator);
     return slash == std::string_view::npos ? rel.size() : rel.size() - slash - 1;
   }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fs/temp_dir_test_util.hpp"
+#include "testing/unprivileged.hpp"
 
 namespace {
 
@@ -414,13 +415,13 @@ TEST_F(CopyDirTest, ReadOnlyDestinationFile) {
 }
 
 TEST_F(CopyDirTest, UnreadableSourceFile) {
-  if (isRoot()) {
-    GTEST_SKIP() << "root reads every file";
-  }
   TempDir t;
   build(t, {"src/a=1", "src/b=secret 200", "src/c=3"});
-  EXPECT_EQ(textOf(internal::copyDir(t / "src", t / "dst")),
-            t.Expand("open {t}/src/b: Permission denied"));
+  EXPECT_EQ(
+      testsupport::RunUnprivileged(
+          t.path(),
+          [&] { return textOf(internal::copyDir(t / "src", t / "dst")); }),
+      t.Expand("open {t}/src/b: Permission denied"));
   EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644"}));
 }
 

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "syntax.hpp"
+
 namespace json {
 namespace {
 
@@ -14,54 +16,6 @@ using detail::Settings;
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when the byte there
-// does not begin one (stray continuation bytes, overlong forms, surrogates,
-// code points above U+10FFFF and sequences cut short all count as ill-formed).
-std::size_t utf8Length(std::string_view s, std::size_t i) {
-  const auto at = [&](std::size_t k) -> unsigned {
-    return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u;
-  };
-  const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
-    const unsigned c = at(k);
-    return c >= lo && c <= hi;
-  };
-  const unsigned c = at(0);
-  if (c >= 0xC2 && c <= 0xDF) {
-    return cont(1) ? 2 : 0;
-  }
-  if (c >= 0xE0 && c <= 0xEF) {
-    const unsigned lo = c == 0xE0 ? 0xA0 : 0x80;
-    const unsigned hi = c == 0xED ? 0x9F : 0xBF;
-    return cont(1, lo, hi) && cont(2) ? 3 : 0;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    const unsigned lo = c == 0xF0 ? 0x90 : 0x80;
-    const unsigned hi = c == 0xF4 ? 0x8F : 0xBF;
-    return cont(1, lo, hi) && cont(2) && cont(3) ? 4 : 0;
-  }
-  return 0;
-}
-
-void appendUtf8(std::string& out, std::uint32_t r) {
-  if (r < 0x80) {
-    out += static_cast<char>(r);
-  } else if (r < 0x800) {
-    out += static_cast<char>(0xC0 | (r >> 6));
-    out += static_cast<char>(0x80 | (r & 0x3F));
-  } else if (r < 0x10000) {
-    out += static_cast<char>(0xE0 | (r >> 12));
-    out += static_cast<char>(0x80 | ((r >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (r & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (r >> 18));
-    out += static_cast<char>(0x80 | ((r >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((r >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (r & 0x3F));
-  }
-}
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // The escape of an ASCII byte shared by both tables: \" \\ \n \r \t, other
 // control bytes as \u00XX.
@@ -109,7 +63,7 @@ void appendText(std::string& out, std::string_view s, bool html) {
       ++i;
       continue;
     }
-    const std::size_t n = utf8Length(s, i);
+    const std::size_t n = detail::Utf8Length(s, i);
     if (n == 0) {
       out.append(s, start, i - start);
       out += "\\ufffd";
@@ -142,387 +96,6 @@ void appendPlain(std::string& out, std::string_view s) {
   out += '"';
 }
 
-// How a byte is shown in a syntax error.
-std::string quoteChar(char ch) {
-  const auto c = static_cast<unsigned char>(ch);
-  if (c == '\'') {
-    return "'\\''";
-  }
-  if (c >= 0x20 && c < 0x7F) {
-    return std::string("'") + ch + "'";
-  }
-  static constexpr char kHex[] = "0123456789abcdef";
-  return std::string("'\\x") + kHex[c >> 4] + kHex[c & 0xF] + "'";
-}
-
-using detail::Position;
-
-// A strict recursive-descent parser of one JSON value (RFC 8259), nesting
-// limited to kMaxDepth. Decoded strings have bad UTF-8 and lone surrogate
-// escapes replaced by U+FFFD. When `final` is false the input may continue:
-// running out of it sets `incomplete` instead of being an error, and a number
-// that reaches the end is not taken as finished.
-class Parser {
- public:
-  Parser(std::string_view in, bool final) : in_(in), final_(final) {}
-
-  bool Parse(Node& out, int depth) {
-    SkipSpace();
-    if (pos_ == in_.size()) {
-      return eof();
-    }
-    const std::size_t begin = pos_;
-    const char c = in_[pos_];
-    bool ok = false;
-    if (c == '{') {
-      ok = object(out, depth);
-    } else if (c == '[') {
-      ok = array(out, depth);
-    } else if (c == '"') {
-      out.kind = Node::Kind::kString;
-      ok = string(out.text);
-    } else if (c == 't' || c == 'f') {
-      out.kind = Node::Kind::kBool;
-      out.boolean = c == 't';
-      ok = literal(out.boolean ? "true" : "false");
-    } else if (c == 'n') {
-      ok = literal("null");
-    } else if (c == '-' || (c >= '0' && c <= '9')) {
-      out.kind = Node::Kind::kNumber;
-      ok = number(out.text);
-    } else {
-      return fail("invalid character " + quoteChar(c) +
-                  " looking for beginning of value");
-    }
-    out.raw = in_.substr(begin, pos_ - begin);
-    return ok;
-  }
-
-  void SkipSpace() {
-    while (pos_ < in_.size() && isSpace(in_[pos_])) {
-      ++pos_;
-    }
-  }
-
-  // After Parse: true when nothing but white space follows the value.
-  bool OnlySpaceLeft() {
-    SkipSpace();
-    if (pos_ == in_.size()) {
-      return true;
-    }
-    return fail("invalid character " + quoteChar(in_[pos_]) +
-                " after top-level value");
-  }
-
-  std::size_t pos() const { return pos_; }
-  bool incomplete() const { return incomplete_; }
-  const std::string& message() const { return message_; }
-
-  // The error for what stopped Parse, placed relative to `base`.
-  Error SyntaxError(Position base) const {
-    base.Advance(in_.substr(0, pos_));
-    return Error(ErrorKind::kSyntax,
-                 "json: line " + std::to_string(base.line) + ", column " +
-                     std::to_string(base.column) + ": " + message_,
-                 base.offset);
-  }
-
- private:
-  bool fail(std::string message) {
-    message_ = std::move(message);
-    return false;
-  }
-  bool eof() {
-    incomplete_ = !final_;
-    return fail("unexpected end of JSON input");
-  }
-  bool atEnd() const { return pos_ == in_.size(); }
-  bool isDigit() const {
-    return !atEnd() && in_[pos_] >= '0' && in_[pos_] <= '9';
-  }
-
-  bool object(Node& out, int depth) {
-    if (depth >= detail::kMaxDepth) {
-      return fail("exceeded max depth");
-    }
-    out.kind = Node::Kind::kObject;
-    ++pos_;
-    SkipSpace();
-    if (atEnd()) {
-      return eof();
-    }
-    if (in_[pos_] == '}') {
-      ++pos_;
-      return true;
-    }
-    while (true) {
-      SkipSpace();
-      if (atEnd()) {
-        return eof();
-      }
-      if (in_[pos_] != '"') {
-        return fail("invalid character " + quoteChar(in_[pos_]) +
-                    " looking for beginning of object key string");
-      }
-      std::string& key = out.keys.emplace_back();
-      if (!string(key)) {
-        return false;
-      }
-      SkipSpace();
-      if (atEnd()) {
-        return eof();
-      }
-      if (in_[pos_] != ':') {
-        return fail("invalid character " + quoteChar(in_[pos_]) +
-                    " after object key");
-      }
-      ++pos_;
-      if (!Parse(out.items.emplace_back(), depth + 1)) {
-        return false;
-      }
-      SkipSpace();
-      if (atEnd()) {
-        return eof();
-      }
-      if (in_[pos_] == '}') {
-        ++pos_;
-        return true;
-      }
-      if (in_[pos_] != ',') {
-        return fail("invalid character " + quoteChar(in_[pos_]) +
-                    " after object key:value pair");
-      }
-      ++pos_;
-    }
-  }
-
-  bool array(Node& out, int depth) {
-    if (depth >= detail::kMaxDepth) {
-      return fail("exceeded max depth");
-    }
-    out.kind = Node::Kind::kArray;
-    ++pos_;
-    SkipSpace();
-    if (atEnd()) {
-      return eof();
-    }
-    if (in_[pos_] == ']') {
-      ++pos_;
-      return true;
-    }
-    while (true) {
-      if (!Parse(out.items.emplace_back(), depth + 1)) {
-        return false;
-      }
-      SkipSpace();
-      if (atEnd()) {
-        return eof();
-      }
-      if (in_[pos_] == ']') {
-        ++pos_;
-        return true;
-      }
-      if (in_[pos_] != ',') {
-        return fail("invalid character " + quoteChar(in_[pos_]) +
-                    " after array element");
-      }
-      ++pos_;
-    }
-  }
-
-  // Four hexadecimal digits after "\u".
-  bool hex4(std::uint32_t& r) {
-    r = 0;
-    for (int k = 0; k < 4; ++k) {
-      if (atEnd()) {
-        return eof();
-      }
-      const char c = in_[pos_];
-      int v = -1;
-      if (c >= '0' && c <= '9') {
-        v = c - '0';
-      } else if (c >= 'a' && c <= 'f') {
-        v = c - 'a' + 10;
-      } else if (c >= 'A' && c <= 'F') {
-        v = c - 'A' + 10;
-      }
-      if (v < 0) {
-        return fail("invalid character " + quoteChar(c) +
-                    " in \\u hexadecimal character escape");
-      }
-      r = r * 16 + static_cast<std::uint32_t>(v);
-      ++pos_;
-    }
-    return true;
-  }
-
-  bool string(std::string& out) {
-    ++pos_;  // the opening quote
-    while (true) {
-      if (atEnd()) {
-        return eof();
-      }
-      const auto c = static_cast<unsigned char>(in_[pos_]);
-      if (c == '"') {
-        ++pos_;
-        return true;
-      }
-      if (c < 0x20) {
-        return fail("invalid character " + quoteChar(in_[pos_]) +
-                    " in string literal");
-      }
-      if (c >= 0x80) {
-        const std::size_t n = utf8Length(in_, pos_);
-        if (n == 0) {
-          out += kReplacement;
-          ++pos_;
-        } else {
-          out.append(in_, pos_, n);
-          pos_ += n;
-        }
-        continue;
-      }
-      if (c != '\\') {
-        out += static_cast<char>(c);
-        ++pos_;
-        continue;
-      }
-      ++pos_;
-      if (atEnd()) {
-        return eof();
-      }
-      const char e = in_[pos_++];
-      switch (e) {
-        case '"':
-        case '\\':
-        case '/':
-          out += e;
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'n':
-          out += '\n';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'u': {
-          std::uint32_t r = 0;
-          if (!hex4(r)) {
-            return false;
-          }
-          if (r >= 0xD800 && r < 0xDC00 && in_.substr(pos_, 2) == "\\u") {
-            // A high surrogate pairs only with a low one right after it.
-            const std::size_t save = pos_;
-            pos_ += 2;
-            std::uint32_t low = 0;
-            if (!hex4(low)) {
-              return false;
-            }
-            if (low >= 0xDC00 && low < 0xE000) {
-              appendUtf8(out, 0x10000 + ((r - 0xD800) << 10) + (low - 0xDC00));
-              break;
-            }
-            pos_ = save;
-          }
-          if (r >= 0xD800 && r < 0xE000) {
-            out += kReplacement;
-          } else {
-            appendUtf8(out, r);
-          }
-          break;
-        }
-        default:
-          --pos_;
-          return fail("invalid character " + quoteChar(e) +
-                      " in string escape code");
-      }
-    }
-  }
-
-  bool number(std::string& out) {
-    const std::size_t begin = pos_;
-    if (in_[pos_] == '-') {
-      ++pos_;
-    }
-    if (atEnd()) {
-      return eof();
-    }
-    if (in_[pos_] == '0') {
-      ++pos_;
-    } else if (isDigit()) {
-      while (isDigit()) {
-        ++pos_;
-      }
-    } else {
-      return fail("invalid character " + quoteChar(in_[pos_]) +
-                  " in numeric literal");
-    }
-    if (!atEnd() && in_[pos_] == '.') {
-      ++pos_;
-      if (atEnd()) {
-        return eof();
-      }
-      if (!isDigit()) {
-        return fail("invalid character " + quoteChar(in_[pos_]) +
-                    " after decimal point in numeric literal");
-      }
-      while (isDigit()) {
-        ++pos_;
-      }
-    }
-    if (!atEnd() && (in_[pos_] == 'e' || in_[pos_] == 'E')) {
-      ++pos_;
-      if (!atEnd() && (in_[pos_] == '+' || in_[pos_] == '-')) {
-        ++pos_;
-      }
-      if (atEnd()) {
-        return eof();
-      }
-      if (!isDigit()) {
-        return fail("invalid character " + quoteChar(in_[pos_]) +
-                    " in exponent of numeric literal");
-      }
-      while (isDigit()) {
-        ++pos_;
-      }
-    }
-    if (atEnd() && !final_) {
-      return eof();  // more digits may follow
-    }
-    out.assign(in_, begin, pos_ - begin);
-    return true;
-  }
-
-  bool literal(std::string_view word) {
-    for (const char want : word) {
-      if (atEnd()) {
-        return eof();
-      }
-      if (in_[pos_] != want) {
-        return fail("invalid character " + quoteChar(in_[pos_]) +
-                    " in literal " + std::string(word) + " (expecting " +
-                    quoteChar(want) + ")");
-      }
-      ++pos_;
-    }
-    return true;
-  }
-
-  std::string_view in_;
-  bool final_;
-  std::size_t pos_ = 0;
-  bool incomplete_ = false;
-  std::string message_;
-};
-
 Result<std::string> marshal(const Settings& settings, const ValueRef& value) {
   detail::Writer w(settings);
   w.Encode(value);
@@ -532,9 +105,10 @@ Result<std::string> marshal(const Settings& settings, const ValueRef& value) {
 Result<void> unmarshal(const Settings& settings, std::string_view data,
                        TargetRef target) {
   Node root;
-  Parser p(data, /*final=*/true);
-  if (!p.Parse(root, 0) || !p.OnlySpaceLeft()) {
-    return p.SyntaxError({});
+  if (const detail::Parsed parsed =
+          detail::ParseValue(data, root, detail::Trailing::kRejected);
+      parsed.fault) {
+    return detail::SyntaxError(*parsed.fault, data);
   }
   return target.Decode(root, settings);
 }
@@ -677,8 +251,7 @@ void Writer::String(std::string_view text) {
 void Writer::Raw(std::string_view json) {
   if (settings_.validate_raw_json) {
     Node ignored;
-    Parser p(json, /*final=*/true);
-    if (!p.Parse(ignored, 0) || !p.OnlySpaceLeft()) {
+    if (ParseValue(json, ignored, Trailing::kRejected).fault) {
       Null();
       return;
     }
@@ -1056,18 +629,20 @@ Result<void> Decoder::Decode(TargetRef target) {
       if (value_end_.found || eof_) {
         const std::size_t end =
             value_end_.found ? value_end_.end : buffer_.size();
-        Parser p(std::string_view(buffer_).substr(pos_, end - pos_),
-                 /*final=*/true);
-        Node node;
-        if (!p.Parse(node, 0)) {
-          Position base = dropped_;
+        const std::string_view text =
+            std::string_view(buffer_).substr(pos_, end - pos_);
+        detail::Node node;
+        const detail::Parsed parsed =
+            detail::ParseValue(text, node, detail::Trailing::kAllowed);
+        if (parsed.fault) {
+          detail::Position base = dropped_;
           base.Advance(std::string_view(buffer_).substr(0, pos_));
-          failed_ = p.SyntaxError(base);
+          failed_ = detail::SyntaxError(*parsed.fault, text, base);
           return *failed_;
         }
         // Bytes the scan took for part of a number ("1x") are left for the
         // next call, which reports them.
-        pos_ += p.pos();
+        pos_ += parsed.end;
         value_end_ = {};
         return target.Decode(node, settings_);
       }

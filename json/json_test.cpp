@@ -779,10 +779,10 @@ TEST(Decoder, ErrorsAreFinal) {
   std::size_t at = 0;
   json::Decoder bytewise =
       json::NewDecoder(json::Source([&](std::span<char> buf) {
-        const std::size_t n = at < text.size() ? 1 : 0;
-        std::copy_n(text.data() + at, n, buf.data());
-        at += n;
-        return json::Result<std::size_t>(n);
+        const std::size_t count = at < text.size() ? 1 : 0;
+        std::copy_n(text.data() + at, count, buf.data());
+        at += count;
+        return json::Result<std::size_t>(count);
       }));
   ASSERT_TRUE(bytewise.Decode(&n));
   ASSERT_TRUE(bytewise.Decode(&n));
@@ -821,6 +821,65 @@ TEST(Decoder, ErrorsAreFinal) {
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().Text(),
             "json: line 1, column 4: unexpected end of JSON input");
+}
+
+// Inputs on which a parser that reads whole tokens, stops at NUL, skips a
+// byte-order mark or limits numbers to doubles would judge differently.
+TEST(Unmarshal, SyntaxErrorsNameTheFirstBadByte) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string want;
+  } cases[] = {
+      {"misspelt key literal", "{nul",
+       "json: line 1, column 2: invalid character 'n' looking for beginning "
+       "of object key string"},
+      {"literal after element", "[1 tru]",
+       "json: line 1, column 4: invalid character 't' after array element"},
+      {"bare minus after value", "1 -x",
+       "json: line 1, column 3: invalid character '-' after top-level value"},
+      {"bad string after key", "{\"a\" \"b\x01\"}",
+       "json: line 1, column 6: invalid character '\"' after object key"},
+      {"literal after comma", "{\"a\":1,nul}",
+       "json: line 1, column 8: invalid character 'n' looking for beginning "
+       "of object key string"},
+      {"nul after value", std::string("1\0", 2),
+       "json: line 1, column 2: invalid character '\\x00' after top-level "
+       "value"},
+      {"byte-order mark", "\xEF\xBB\xBF{}",
+       "json: line 1, column 1: invalid character '\\xef' looking for "
+       "beginning of value"},
+      {"bad escape after a high surrogate", "[\"\\ud83d\\u12g4\"]",
+       "json: line 1, column 13: invalid character 'g' in \\u hexadecimal "
+       "character escape"},
+      {"huge number then garbage", "-1e400-\"a\"",
+       "json: line 1, column 7: invalid character '-' after top-level value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    json::Value out;
+    json::Result<void> r = json::Unmarshal(c.in, &out);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().Text(), c.want);
+    EXPECT_EQ(r.error().kind(), json::ErrorKind::kSyntax);
+  }
+}
+
+TEST(Unmarshal, NumbersBeyondDoubleAreTypeErrors) {
+  // The rest of the input is still read and decoded.
+  Outer o;
+  const std::string huge = "1" + std::string(400, '0');
+  json::Result<void> r = json::Unmarshal(
+      R"({"In":{"N":)" + huge + R"(},"Name":"kept","List":[1e400,2]})", &o);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().Text(), "json: cannot unmarshal number " + huge +
+                                  " into field In.N of type int32");
+  EXPECT_EQ(o.Name, "kept");
+  EXPECT_EQ(o.List, (std::vector<int>{0, 2}));
+
+  std::map<std::string, json::RawMessage> raw;
+  ASSERT_TRUE(json::Unmarshal(R"({"a":-12345678901234567890e-99999})", &raw));
+  EXPECT_EQ(raw["a"].text, "-12345678901234567890e-99999");
 }
 
 TEST(EntryPoints, AreVariablesHoldingFunctions) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds tavrin with its tests and runs them all: the unit tests through ctest
 # and the end-to-end tests through pytest against the built executable.
-# Installs missing Debian packages first. Exits non-zero on any failure.
+# Then the Windows build and its tests under Wine (scripts/windows-test.sh;
+# TAVRIN_SKIP_WINDOWS=1 leaves them out). Installs missing Debian packages
+# first. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +22,8 @@ build_dir=${TAVRIN_BUILD_DIR:-build}
 # first on PATH).
 TAVRIN_BIN="$PWD/$build_dir/tavrin" KEYTREE_BIN="$PWD/$build_dir/tools/keytree/keytree" \
   /usr/bin/python3 -m pytest -q tests/e2e tests/diff
+
+# The same end-to-end tests against the Windows executable under Wine.
+if [[ ${TAVRIN_SKIP_WINDOWS:-} != 1 ]]; then
+  scripts/windows-test.sh
+fi

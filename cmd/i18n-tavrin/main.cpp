@@ -13,9 +13,7 @@ namespace {
 // Set by the build.
 const std::string VERSION = TAVRIN_VERSION;
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int tavrinMain(const std::vector<std::string>& args) {
   // Before anything writes: a reader that goes away must not end the run.
   proc::IgnoreBrokenPipe();
 
@@ -33,10 +31,21 @@ int main(int argc, char** argv) {
                                internal::SetVersion(VERSION)});
   };
 
-  if (base::Result<void> r =
-          cli::Run(app, std::vector<std::string>(argv, argv + argc));
-      !r) {
+  if (base::Result<void> r = cli::Run(app, args); !r) {
     proc::Log(r.error().Text());
   }
   return 0;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The wide argument vector carries every character whatever the code page.
+int wmain(int argc, wchar_t** argv) {
+  return tavrinMain(proc::Utf8Args(argc, argv));
+}
+#else
+int main(int argc, char** argv) {
+  return tavrinMain(std::vector<std::string>(argv, argv + argc));
+}
+#endif

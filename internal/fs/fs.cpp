@@ -7,21 +7,86 @@
 
 namespace fs {
 
-bool IsAbs(std::string_view path) { return !path.empty() && path[0] == '/'; }
+bool IsSeparator(char c, PathStyle style) {
+  return c == '/' || (style == PathStyle::kWindows && c == '\\');
+}
 
-std::string Clean(std::string_view path) {
-  if (path.empty()) {
-    return ".";
+namespace {
+
+char separatorOf(PathStyle style) {
+  return style == PathStyle::kWindows ? '\\' : '/';
+}
+
+bool isDriveLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+size_t VolumeLength(std::string_view path, PathStyle style) {
+  if (style != PathStyle::kWindows) {
+    return 0;
   }
-  const bool rooted = path[0] == '/';
+  if (path.size() >= 2 && path[1] == ':' && isDriveLetter(path[0])) {
+    return 2;
+  }
+  // \\server\share: two separators, a server name, one separator, a share
+  // name. A third separator at the start, a missing share, or a name that
+  // begins with '.' (the \\.\ device form) make no share.
+  const size_t n = path.size();
+  if (n >= 5 && IsSeparator(path[0], style) && IsSeparator(path[1], style) &&
+      !IsSeparator(path[2], style) && path[2] != '.') {
+    for (size_t i = 3; i + 1 < n; ++i) {
+      if (!IsSeparator(path[i], style)) {
+        continue;
+      }
+      ++i;
+      if (IsSeparator(path[i], style) || path[i] == '.') {
+        return 0;
+      }
+      while (i < n && !IsSeparator(path[i], style)) {
+        ++i;
+      }
+      return i;
+    }
+  }
+  return 0;
+}
+
+bool IsAbs(std::string_view path, PathStyle style) {
+  if (style != PathStyle::kWindows) {
+    return !path.empty() && path[0] == '/';
+  }
+  const size_t vol = VolumeLength(path, style);
+  return vol > 0 && vol < path.size() && IsSeparator(path[vol], style);
+}
+
+std::string Clean(std::string_view path, PathStyle style) {
+  const char sep = separatorOf(style);
+  const size_t vol_len = VolumeLength(path, style);
+  std::string out(path.substr(0, vol_len));
+  for (char& c : out) {
+    if (IsSeparator(c, style)) {
+      c = sep;
+    }
+  }
+  path.remove_prefix(vol_len);
+  if (path.empty()) {
+    // A share alone is a root; a drive alone means its current directory.
+    if (vol_len > 2) {
+      return out;
+    }
+    return out + ".";
+  }
+  const bool rooted = IsSeparator(path[0], style);
   std::vector<std::string_view> parts;
   size_t i = 0;
   while (i < path.size()) {
-    while (i < path.size() && path[i] == '/') {
+    while (i < path.size() && IsSeparator(path[i], style)) {
       ++i;
     }
     size_t j = i;
-    while (j < path.size() && path[j] != '/') {
+    while (j < path.size() && !IsSeparator(path[j], style)) {
       ++j;
     }
     std::string_view elem = path.substr(i, j - i);
@@ -39,39 +104,51 @@ std::string Clean(std::string_view path) {
     }
     parts.push_back(elem);
   }
-  std::string out;
   if (rooted) {
-    out.push_back('/');
+    out.push_back(sep);
   }
   for (size_t k = 0; k < parts.size(); ++k) {
     if (k > 0) {
-      out.push_back('/');
+      out.push_back(sep);
     }
     out.append(parts[k]);
   }
-  if (out.empty()) {
-    return ".";
+  if (out.size() == vol_len) {
+    out.push_back('.');
   }
   return out;
 }
 
-std::string Join(std::string_view a, std::string_view b) {
+std::string Join(std::string_view a, std::string_view b, PathStyle style) {
   if (a.empty() && b.empty()) {
     return "";
   }
   if (a.empty()) {
-    return Clean(b);
+    return Clean(b, style);
   }
   if (b.empty()) {
-    return Clean(a);
+    return Clean(a, style);
   }
   std::string joined(a);
-  joined.push_back('/');
+  if (style == PathStyle::kWindows) {
+    const char last = a.back();
+    if (IsSeparator(last, style)) {
+      // Leading separators of `b` would turn "\" and "\x" into a share.
+      while (!b.empty() && IsSeparator(b[0], style)) {
+        b.remove_prefix(1);
+      }
+    } else if (last != ':') {
+      joined.push_back('\\');
+    }
+  } else {
+    joined.push_back('/');
+  }
   joined.append(b);
-  return Clean(joined);
+  return Clean(joined, style);
 }
 
-std::string JoinClean(std::string_view clean_base, std::string_view clean_rel) {
+std::string JoinClean(std::string_view clean_base, std::string_view clean_rel,
+                      PathStyle style) {
   if (clean_rel.empty()) {
     return std::string(clean_base);
   }
@@ -81,33 +158,30 @@ std::string JoinClean(std::string_view clean_base, std::string_view clean_rel) {
   std::string out;
   out.reserve(clean_base.size() + 1 + clean_rel.size());
   out.append(clean_base);
-  if (out.back() != '/') {
-    out.push_back('/');
+  if (style == PathStyle::kWindows && out.size() == 3 && out[1] == ':' &&
+      out[2] == '.') {
+    // "C:." is the drive's current directory; a name in it is "C:name".
+    out.pop_back();
+  } else if (!IsSeparator(out.back(), style)) {
+    out.push_back(separatorOf(style));
   }
   out.append(clean_rel);
   return out;
 }
 
-std::string_view ParentOf(std::string_view clean_path) {
-  const size_t slash = clean_path.rfind('/');
-  if (slash == std::string_view::npos) {
-    return ".";
+std::string ParentOf(std::string_view clean_path, PathStyle style) {
+  const size_t vol_len = VolumeLength(clean_path, style);
+  const std::string vol(clean_path.substr(0, vol_len));
+  const std::string_view rest = clean_path.substr(vol_len);
+  const size_t sep =
+      rest.find_last_of(style == PathStyle::kWindows ? "/\\" : "/");
+  if (sep == std::string_view::npos) {
+    return vol + ".";
   }
-  if (slash == 0) {
-    return "/";
+  if (sep == 0) {
+    return vol + separatorOf(style);
   }
-  return clean_path.substr(0, slash);
-}
-
-Result<std::string> Abs(std::string_view path) {
-  if (IsAbs(path)) {
-    return Clean(path);
-  }
-  auto wd = Getwd();
-  if (!wd) {
-    return wd.error();
-  }
-  return Join(*wd, path);
+  return vol + std::string(rest.substr(0, sep));
 }
 
 // --- Directories ---
@@ -122,19 +196,24 @@ Result<void> MkdirAll(const std::string& path, uint32_t perm) {
 
   // The parent: the path without its last element, trailing separators
   // ignored. A path of one relative element has none; "/x" has the root.
+  // On Windows a drive or share prefix is no element: its directories exist
+  // or cannot be made.
+  const size_t vol_len = VolumeLength(path);
   size_t end = path.size();
-  while (end > 0 && path[end - 1] == '/') {
+  while (end > vol_len && IsSeparator(path[end - 1])) {
     --end;
   }
-  while (end > 0 && path[end - 1] != '/') {
+  while (end > vol_len && !IsSeparator(path[end - 1])) {
     --end;
   }
-  if (end > 0) {
+  if (end > vol_len) {
     size_t parent_end = end;
-    while (parent_end > 0 && path[parent_end - 1] == '/') {
+    while (parent_end > vol_len && IsSeparator(path[parent_end - 1])) {
       --parent_end;
     }
-    const std::string parent = parent_end == 0 ? "/" : path.substr(0, parent_end);
+    const std::string parent = parent_end == vol_len
+                                   ? path.substr(0, vol_len) + kSeparator
+                                   : path.substr(0, parent_end);
     if (auto r = MkdirAll(parent, perm); !r) {
       return r;
     }
@@ -260,13 +339,14 @@ class Walker {
     path_.resize(path_len);
     if (path_ == ".") {
       path_.clear();
-    } else if (path_.empty() || path_.back() != '/') {
-      path_.push_back('/');
+    } else if (path_.empty() ||
+               (!IsSeparator(path_.back()) && path_.back() != ':')) {
+      path_.push_back(kSeparator);
     }
     path_.append(name);
     rel_.resize(rel_len);
     if (!rel_.empty()) {
-      rel_.push_back('/');
+      rel_.push_back(kSeparator);
     }
     rel_.append(name);
   }

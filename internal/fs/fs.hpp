@@ -26,27 +26,65 @@ using base::Error;
 using base::Result;
 
 // --- Paths (fs.cpp) ---
+//
+// The path rules of both systems are plain functions of the text, so that
+// each system's tests can check the other's rules too. Without a style
+// argument they follow the system the program is built for.
 
-// Lexical cleaning with '/' as separator: runs of '/' become one, "." elements
-// go, ".." removes the element before it (stays at the start of a relative
-// path, goes alone after the root), a trailing '/' goes unless the path is "/",
-// and an empty result becomes ".".
-std::string Clean(std::string_view path);
+enum class PathStyle {
+  kPosix,    // '/' separates; "/" is the only root
+  kWindows,  // '\' and '/' separate, '\' is written; drive letters ("C:")
+             // and network shares ("\\server\share") prefix a path
+};
 
-// Joins the non-empty parts with '/' and cleans the result; "" when all parts
-// are empty.
-std::string Join(std::string_view a, std::string_view b);
+#ifdef _WIN32
+inline constexpr PathStyle kNativeStyle = PathStyle::kWindows;
+#else
+inline constexpr PathStyle kNativeStyle = PathStyle::kPosix;
+#endif
 
-bool IsAbs(std::string_view path);
+// The separator that joined and cleaned paths are written with.
+inline constexpr char kSeparator =
+    kNativeStyle == PathStyle::kWindows ? '\\' : '/';
+
+bool IsSeparator(char c, PathStyle style = kNativeStyle);
+
+// The length of the volume prefix of `path`: a drive ("C:") or a network
+// share ("\\server\share", either separator); 0 on POSIX and when there is
+// none.
+size_t VolumeLength(std::string_view path, PathStyle style = kNativeStyle);
+
+// Lexical cleaning: runs of separators become one (written as the style's
+// separator), "." elements go, ".." removes the element before it (stays at
+// the start of a relative path, goes alone after a root), a trailing
+// separator goes unless the path is a root, and an empty result becomes "."
+// (after a drive: "C:."). A volume prefix stays as it is, its separators
+// written as the style's.
+std::string Clean(std::string_view path, PathStyle style = kNativeStyle);
+
+// Joins the non-empty parts with the separator and cleans the result; ""
+// when all parts are empty. On Windows nothing is added after a part that
+// ends in a separator, whose leading separators the next part then loses, or
+// in a drive colon ("C:" and "f" give "C:f").
+std::string Join(std::string_view a, std::string_view b,
+                 PathStyle style = kNativeStyle);
+
+// Whether `path` is absolute: on Windows it needs a volume and a separator
+// after it (C:\x, \\h\s\x); \x and C:x are relative to the
+// current drive or the drive's current directory.
+bool IsAbs(std::string_view path, PathStyle style = kNativeStyle);
 
 // `clean_base` joined with `clean_rel`, for operands already in cleaned form
 // where `clean_rel` is relative and holds no "." or ".." element (a name, or
-// names joined by '/'): the same text as Join, without re-cleaning.
-std::string JoinClean(std::string_view clean_base, std::string_view clean_rel);
+// names joined by the separator): the same text as Join, without re-cleaning.
+std::string JoinClean(std::string_view clean_base, std::string_view clean_rel,
+                      PathStyle style = kNativeStyle);
 
 // The directory part of a cleaned path: everything before its last element,
-// "/" for an element right under the root, "." for a single relative element.
-std::string_view ParentOf(std::string_view clean_path);
+// the root for an element right under it ("/", C:\, \\h\s\), "."
+// for a single relative element (after a drive: "C:.").
+std::string ParentOf(std::string_view clean_path,
+                     PathStyle style = kNativeStyle);
 
 // --- Entries (backend) ---
 
@@ -84,8 +122,15 @@ Result<std::string> ReadFile(const std::string& path,
 // The working directory; operation word "getwd".
 Result<std::string> Getwd();
 
-// `path` made absolute against the working directory, then cleaned.
+// `path` made absolute against the working directory (on Windows: by the
+// system's own rules, operation word "FullPath"), then cleaned.
 Result<std::string> Abs(std::string_view path);
+
+#ifdef _WIN32
+// The system's text for Win32 error `code`: US English, else the default
+// language, else "winapi error #<code>"; the trailing line break removed.
+std::string SystemText(uint32_t code);
+#endif
 
 // --- Directories (MkdirAll in fs.cpp, the rest in the backend) ---
 

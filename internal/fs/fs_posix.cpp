@@ -185,6 +185,17 @@ Result<std::string> Getwd() {
   }
 }
 
+Result<std::string> Abs(std::string_view path) {
+  if (IsAbs(path)) {
+    return Clean(path);
+  }
+  auto wd = Getwd();
+  if (!wd) {
+    return wd.error();
+  }
+  return Join(*wd, path);
+}
+
 // --- Directories ---
 
 Error PathNotFound(std::string op, const std::string& path) {

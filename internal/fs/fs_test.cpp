@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>  // chmod, umask
-#include <unistd.h>    // geteuid, link, symlink
+#include <unistd.h>    // link, symlink
 
 #include <filesystem>  // test trees
 #include <fstream>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fs/temp_dir_test_util.hpp"
+#include "testing/unprivileged.hpp"
 
 namespace {
 
@@ -31,8 +32,6 @@ template <typename T>
 std::string textOf(const base::Result<T>& r) {
   return r ? "" : r.error().Text();
 }
-
-bool isRoot() { return ::geteuid() == 0; }
 
 TEST(PathTest, CleanAndJoin) {
   struct Case {
@@ -135,14 +134,13 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
 }
 
 TEST(MkdirAllTest, ReportsTheDirectoryWhoseCreationFailed) {
-  if (isRoot()) {
-    GTEST_SKIP() << "root may create directories anywhere";
-  }
   TempDir t;
   stdfs::create_directory(t / "ro");
   ::chmod((t / "ro").c_str(), 0555);
-  EXPECT_EQ(textOf(fs::MkdirAll(t / "ro/a/b", 0755)),
-            "mkdir " + t / "ro/a" + ": Permission denied");
+  EXPECT_EQ(
+      testsupport::RunUnprivileged(
+          t.path(), [&] { return textOf(fs::MkdirAll(t / "ro/a/b", 0755)); }),
+      "mkdir " + t / "ro/a" + ": Permission denied");
 }
 
 // One walk, as the visitor saw it.
@@ -291,18 +289,19 @@ TEST(WalkTest, Failures) {
 }
 
 TEST(WalkTest, UnreadableDirectory) {
-  if (isRoot()) {
-    GTEST_SKIP() << "root reads every directory";
-  }
   TempDir t;
   stdfs::create_directories(t / "src/locked");
   writeFile(t / "src/locked/f", "1");
   ::chmod((t / "src/locked").c_str(), 0);
-  std::string result;
-  const std::vector<Seen> got = walkAll(t / "src", nullptr, &result);
-  EXPECT_EQ(result, "open " + t / "src/locked" + ": Permission denied");
-  ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[1].what, result);
+  // The walk's result, the number of entries seen and what the second was.
+  const std::string got = testsupport::RunUnprivileged(t.path(), [&] {
+    std::string result;
+    const std::vector<Seen> seen = walkAll(t / "src", nullptr, &result);
+    return result + "\n" + std::to_string(seen.size()) + "\n" +
+           (seen.size() > 1 ? seen[1].what : "-");
+  });
+  const std::string result = "open " + t / "src/locked" + ": Permission denied";
+  EXPECT_EQ(got, result + "\n2\n" + result);
 }
 
 // Deeper than the walk keeps handles open: directories get closed and

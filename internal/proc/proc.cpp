@@ -1,13 +1,17 @@
 #include "proc/proc.hpp"
 
 #include <cstdio>   // std::snprintf
-#include <ctime>    // localtime_r
+#include <ctime>    // localtime_r, localtime_s
 
 namespace proc {
 
 std::string FormatLogLine(std::string_view message, std::time_t t) {
   std::tm tm{};
+#ifdef _WIN32
+  localtime_s(&tm, &t);
+#else
   localtime_r(&t, &tm);
+#endif
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d ",
                 tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,

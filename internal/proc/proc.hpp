@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace proc {
 
@@ -36,12 +37,23 @@ void WriteStderr(std::string_view text);
 
 // --- Environment ---
 // The value of variable `name`, or nothing when it is not set. Names are
-// case-sensitive on POSIX.
+// case-sensitive on POSIX, not on Windows.
 std::optional<std::string> Getenv(const std::string& name);
+
+// The user's home directory: $HOME on POSIX; on Windows HOMEDRIVE and
+// HOMEPATH put together, else USERPROFILE. Empty when unknown.
+std::string HomeDir();
+
+#ifdef _WIN32
+// --- Command line ---
+// The wide argument vector of wmain as UTF-8 texts.
+std::vector<std::string> Utf8Args(int argc, wchar_t** argv);
+#endif
 
 // --- Signals ---
 // Called first thing in main: a failed write to a closed pipe must come back as
-// an error (EPIPE), not end the process.
+// an error (EPIPE), not end the process. On Windows: standard output and error
+// carry bytes unchanged (binary mode), and a console shows UTF-8.
 void IgnoreBrokenPipe();
 
 // Subscribes a one-slot queue, which nothing reads, to hang-up, interrupt,

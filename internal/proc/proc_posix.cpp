@@ -45,6 +45,10 @@ std::optional<std::string> Getenv(const std::string& name) {
   return std::string(v);
 }
 
+std::string HomeDir() {
+  return Getenv("HOME").value_or("");
+}
+
 void IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
 
 void SubscribeSignals() {

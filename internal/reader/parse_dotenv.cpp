@@ -1,5 +1,9 @@
 // dotenv: one flat level of `KEY=VALUE` lines.
 //
+// Lines end at LF, CR LF or a lone CR. A quoted value may run over several
+// lines and keeps its line breaks as written, a lone CR as well as LF and
+// CR LF; each of them counts as one line for the line numbers of messages.
+//
 // A key given twice keeps its last value, and a `$NAME` reference sees the
 // value given last before the line that holds it. Expanded values are capped
 // (kMaxValueBytes each, and kMaxTotalBytes for all the text that references
@@ -63,9 +67,7 @@ class DotenvParser {
  private:
   char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   bool atLineEnd() const {
-    return pos_ >= text_.size() || text_[pos_] == '\n' ||
-           (text_[pos_] == '\r' &&
-            (pos_ + 1 >= text_.size() || text_[pos_ + 1] == '\n'));
+    return pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r';
   }
   void skipBlanks() {
     while (pos_ < text_.size() && isBlank(text_[pos_])) {
@@ -74,11 +76,11 @@ class DotenvParser {
   }
   // Moves past the end of the current line, counting it.
   void skipLineEnd() {
-    while (pos_ < text_.size() && text_[pos_] != '\n') {
+    while (!atLineEnd()) {
       ++pos_;
     }
     if (pos_ < text_.size()) {
-      ++pos_;
+      pos_ += text_.substr(pos_, 2) == "\r\n" ? 2 : 1;
       ++line_;
     }
   }
@@ -160,7 +162,8 @@ class DotenvParser {
       if (quote == '"' && text_[pos_] == '\\' && pos_ + 1 < text_.size()) {
         ++pos_;
       }
-      if (text_[pos_] == '\n') {
+      if (text_[pos_] == '\n' ||
+          (text_[pos_] == '\r' && text_.substr(pos_, 2) != "\r\n")) {
         ++line_;
       }
       ++pos_;

@@ -29,6 +29,12 @@ TEST(ParseDotenvTest, Lines) {
        R"({"A":"\\n $HOME ${HOME}"})"},
       {"bare values keep backslashes", R"(A=a\nb\\c)", R"({"A":"a\\nb\\\\c"})"},
       {"the last value of a key wins", "A=1\nA=2\n", R"({"A":"2"})"},
+      {"a lone CR ends a line, beside LF and CR LF",
+       "A=1\rB=2 # c\r\nC=3\n\r# c\rD=4",
+       R"({"A":"1","B":"2","C":"3","D":"4"})"},
+      {"quoted values keep their line breaks as written",
+       "A=\"one\rtwo\"\rB='x\r\ny\nz'\rC=3\r",
+       R"({"A":"one\rtwo","B":"x\r\ny\nz","C":"3"})"},
   };
   RunParseCases(ParseDotenv, std::begin(cases), std::end(cases));
 }
@@ -73,6 +79,10 @@ TEST(ParseDotenvTest, Errors) {
        "error: line 2: unexpected text after the closing quote of \"A\""},
       {"A=1\nA B\n",
        "error: line 2: expected '=' or ':' after key \"A\", found 'B'"},
+      {"A=1\r\rA B\r",
+       "error: line 3: expected '=' or ':' after key \"A\", found 'B'"},
+      {"A=\"x\ry\r\nz\" w\r",
+       "error: line 3: unexpected text after the closing quote of \"A\""},
       {"KEY\n",
        "error: line 1: expected '=' or ':' after key \"KEY\", found the end of "
        "the line"},

@@ -11,8 +11,9 @@
 //   letters and digits are those of Unicode: any other character there (a
 //   no-break space, say) is an error, as a stray ASCII character is.
 // - Strings take escapes (\n \t \r \" \\ \uXXXX ...); `${...}` is kept as
-//   text, quotes inside it included. Heredocs `<<EOF` and `<<-EOF` keep the
-//   final line break; `<<-` strips the indentation common to their lines.
+//   text as written, quotes and backslashes inside it included. Heredocs
+//   `<<EOF` and `<<-EOF` keep the final line break; `<<-` strips the
+//   indentation common to their lines.
 // - Integers are decimal, hexadecimal (0x) or octal (leading 0); floats may
 //   have a fraction and an exponent.
 // - Comments: `#` and `//` to the end of the line, `/* ... */`.
@@ -328,10 +329,12 @@ class Lexer {
         // Inside `${...}`: copied raw, tracking nested braces and strings.
         t.text += c;
         ++pos_;
-        if (in_inner) {
-          if (c == '\\' && pos_ < text_.size() && text_[pos_] != '\n') {
-            t.text += text_[pos_++];
-          } else if (c == '"') {
+        if (c == '\\' && pos_ < text_.size() && text_[pos_] != '\n') {
+          // An escaped character is copied with its backslash and never
+          // opens or closes a string: `${f(\"b\")}` keeps `\"` as written.
+          t.text += text_[pos_++];
+        } else if (in_inner) {
+          if (c == '"') {
             in_inner = false;
           }
         } else if (c == '"') {

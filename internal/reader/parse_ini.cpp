@@ -1,5 +1,6 @@
 // INI: `[section]` headers and `key = value` (or `key: value`) lines.
 //
+// - Lines end at LF, CR LF or a lone CR.
 // - Section names split at '.' into nested tables; keys stay whole. The
 //   tables take lower-case names, so `[I18N]` and `[i18n.sub]` share one.
 // - Keys before the first header belong to "DEFAULT"; a `[DEFAULT]` header
@@ -123,12 +124,12 @@ class IniParser {
     size_t pos = 0;
     while (pos < text.size()) {
       ++line_no;
-      size_t end = text.find('\n', pos);
+      size_t end = text.find_first_of("\r\n", pos);
       if (end == std::string_view::npos) {
         end = text.size();
       }
       const std::string_view line = trim(text.substr(pos, end - pos));
-      pos = end + 1;
+      pos = text.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
       if (line.empty() || line.front() == ';' || line.front() == '#') {
         continue;
       }

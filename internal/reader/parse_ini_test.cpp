@@ -34,6 +34,9 @@ TEST(ParseIniTest, SectionsAndValues) {
        R"({"s":{"b":"x # y","d":"\"open","e":"","f":"# c","g":";c","src":"C:\\data\\i18n"}})"},
       {"CRLF lines and a byte-order mark", "\xEF\xBB\xBF[s]\r\na = 1\r\n",
        R"({"s":{"a":"1"}})"},
+      {"a lone CR ends a line, beside LF and CR LF",
+       "[s]\ra = 1\rb = 2\r\nc = 3\n\rd = 4\r\r[t]\re = 5",
+       R"({"s":{"a":"1","b":"2","c":"3","d":"4"},"t":{"e":"5"}})"},
   };
   RunParseCases(ParseIni, std::begin(cases), std::end(cases));
 }
@@ -100,6 +103,8 @@ TEST(ParseIniTest, Errors) {
       {"no separator", "[s]\n\nflag\n",
        "error: line 3: expected '=' or ':' after key \"flag\""},
       {"no key", " = v\n", "error: line 1: expected a key before '='"},
+      {"a lone CR counts as one line end, CR LF as one", "[s]\r\n\rflag\r\n",
+       "error: line 3: expected '=' or ':' after key \"flag\""},
   };
   RunParseCases(ParseIni, std::begin(cases), std::end(cases));
 }

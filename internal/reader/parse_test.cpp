@@ -136,6 +136,24 @@ TEST(ParseTest, YamlTrees) {
       {"comment only", "yaml", "# nothing\n", "{}"},
       {"null document", "yaml", "~\n", "{}"},
       {"only the first document counts", "yaml", "a: 1\n---\nb: 2\n", "{a: 1}"},
+      {"a later document may be a list", "yaml", "a: 1\n---\n- x\n...\n",
+       "{a: 1}"},
+      {"folded, keeping the line breaks at its end", "yaml", "e: >+\n  h\n\n",
+       "{e: \"h\n\n\"}"},
+      {"escapes of NEL and no-break space are UTF-8", "yaml",
+       R"(a: "\_\N")"
+       "\n",
+       "{a: \"\xC2\xA0\xC2\x85\"}"},
+      {"a surrogate pair is one character", "yaml",
+       R"(a: "x\ud83d\ude00y\uD83D\uDE01")"
+       "\nb: '\\ud83d\\ude00'\n",
+       "{a: \"x\xF0\x9F\x98\x80y\xF0\x9F\x98\x81\", "
+       R"(b: "\ud83d\ude00"})"},
+      {"line ends of CR alone", "yaml", "a: 1\rb: 2\r", "{a: 1, b: 2}"},
+      {"a flow list closed at its key's column", "yaml", "a: [\n  1,\n  2\n]\n",
+       "{a: [1, 2]}"},
+      {"a quoted scalar over lines, indented", "yaml", "a:\n  b: \"x\n   y\"\n",
+       R"({a: {b: "x y"}})"},
   });
 }
 
@@ -149,7 +167,61 @@ TEST(ParseTest, YamlErrors) {
        "value, not a "
        "mapping"},
       {"unclosed flow", "yaml", "a: [1\n",
-       "error: line 2, column 1: end of sequence flow not found"},
+       "error: line 2, column 1: did not find expected ',' or ']' while "
+       "parsing a flow sequence that starts at line 1, column 4"},
+      {"unclosed double quote", "yaml", "i18n:\n  src: \"./in\n  dst: ./out\n",
+       "error: line 2, column 8: found unexpected end of stream while "
+       "scanning a quoted scalar"},
+      {"unclosed single quote", "yaml", "i18n:\n  src: './in\n  dst: ./out\n",
+       "error: line 2, column 8: found unexpected end of stream while "
+       "scanning a quoted scalar"},
+      {"the last line without a colon", "yaml",
+       "i18n:\n  src: ./in\n  dst ./out\n",
+       "error: line 3, column 3: could not find expected ':' while scanning "
+       "a simple key"},
+      {"a malformed second document", "yaml", "a: 1\n---\n: : [\n",
+       "error: line 3, column 1: did not find expected key while parsing a "
+       "block mapping that starts at line 3, column 1"},
+      {"text after a flow mapping", "yaml", "{\"a\": 1} x",
+       "error: line 1, column 10: did not find expected <document start>"},
+      {"a second flow mapping", "yaml", "{\"a\": 1} {\"b\": 2}",
+       "error: line 1, column 10: did not find expected <document start>"},
+      {"a lone surrogate", "yaml",
+       R"(a: "\ud83d x")"
+       "\n",
+       "error: line 1, column 7: found invalid Unicode character escape code "
+       "while parsing a quoted scalar that starts at line 1, column 4"},
+      {"columns after a surrogate pair", "yaml",
+       R"(a: "\ud83d\ude00" 'x' ])"
+       "\n",
+       "error: line 1, column 19: did not find expected key while parsing a "
+       "block mapping that starts at line 1, column 1"},
+      {"a comment glued to a quoted scalar", "yaml", "a: \"b\"# c\n",
+       "error: line 1, column 7: a comment needs white space before its '#'"},
+      {"a comment glued to a block scalar header", "yaml", "a: >-# c\n  b\n",
+       "error: line 1, column 4: a comment needs white space before its '#'"},
+      {"a quoted scalar goes on at its key's column", "yaml",
+       "i18n:\n  src: \"./in\n  dst: ./out\"\n",
+       "error: line 3, column 3: a quoted scalar goes on at a line indented no "
+       "more than the collection it is in"},
+      {"a quoted scalar goes on after a tab", "yaml", "a: \"b\n\tc\"\n",
+       "error: line 2, column 1: a quoted scalar goes on at a line indented no "
+       "more than the collection it is in"},
+      {"a flow list goes on at its key's column", "yaml", "a: [x,\ny]\n",
+       "error: line 2, column 1: a flow list goes on at a line indented no "
+       "more than the collection it is in"},
+      {"an anchor name with a colon", "yaml", "a: &x:y z\n",
+       "error: line 1, column 4: the anchor name &x:... holds a character this "
+       "reader does not take in an anchor name"},
+      {"a question mark starting a flow key", "yaml", "{ ?a: b }\n",
+       "error: line 1, column 3: a plain scalar that starts with '?' in a "
+       "flow collection needs quotes"},
+      {"a directive inside an open document", "yaml",
+       "a: 1\n%YAML 1.2\n---\nb: 2\n",
+       "error: line 2, column 1: a directive after a document needs \"...\" "
+       "to end that document first"},
+      {"an alias to no anchor", "yaml", "a: *x\n",
+       "error: line 1, column 4: the alias *x refers to no anchor before it"},
       {"repeated key", "yaml", "a: 1\nb: 2\na: 3\n",
        "error: line 3, column 1: mapping key \"a\" already defined"},
       {"a list as a key", "yaml", "? [a]\n: x\n",
@@ -157,7 +229,8 @@ TEST(ParseTest, YamlErrors) {
       {"a tag that does not fit", "yaml", "a: !!int x\n",
        "error: line 1, column 4: cannot read \"x\" as !!int"},
       {"bad indentation", "yaml", "a:\n  b: 1\n c: 2\n",
-       "error: line 3, column 2: end of map not found"},
+       "error: line 3, column 2: did not find expected key while parsing a "
+       "block mapping that starts at line 1, column 1"},
   });
 }
 
@@ -314,15 +387,15 @@ TEST(ParseTest, DeepAndBinaryInputsFailCleanly) {
        std::string("{\"a\":1}\n \0junk", 13),
        "line 2, column 2: syntax error - a NUL byte is not JSON text"},
       {"yaml brackets", "yaml", "a: " + deep_brackets,
-       "line 1, column 1: nesting is too deep"},
+       "line 1, column 1003: nesting is deeper than 1000 levels"},
       {"yaml dashes", "yaml", deep_dashes,
-       "line 1, column 1000: nesting is too deep"},
+       "line 1, column 2001: nesting is deeper than 1000 levels"},
       {"yaml indented mappings", "yaml", deep_block,
-       "line 499, column 501: nesting is too deep"},
+       "line 1001, column 1001: nesting is deeper than 1000 levels"},
       {"yaml self-referring alias", "yaml", "a: &x [*x]\n",
        "line 1, column 4: nesting is deeper than 1000 levels"},
       {"yaml alias explosion", "yaml", laughs,
-       "line 1, column 14: the document expands to too many values (excessive "
+       "line 6, column 44: the document expands to too many values (excessive "
        "aliasing)"},
       {"toml brackets", "toml", "a = " + deep_brackets,
        "line 1, column 261: Error while parsing value: exceeded maximum nested "

@@ -267,8 +267,13 @@ namespace {
 // empty path, which leaves the candidates relative to the working directory.
 std::string resolveDir(std::string_view dir) {
   std::string expanded(dir);
-  if (dir == "$HOME" || dir.substr(0, 6) == "$HOME/") {
-    expanded = proc::Getenv("HOME").value_or("") + std::string(dir.substr(5));
+  // Only the system's own separator ends the name: on Windows "$HOME/x" is
+  // an ordinary reference to a variable HOME.
+  constexpr std::string_view kHome = "$HOME";
+  if (dir == kHome ||
+      (dir.size() > kHome.size() && dir.substr(0, kHome.size()) == kHome &&
+       dir[kHome.size()] == fs::kSeparator)) {
+    expanded = proc::HomeDir() + std::string(dir.substr(kHome.size()));
   }
   expanded = expandEnv(expanded);
   auto abs = fs::Abs(expanded);

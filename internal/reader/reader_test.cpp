@@ -18,6 +18,7 @@
 
 #include "fs/fs.hpp"
 #include "reader/parsers.hpp"
+#include "testing/unprivileged.hpp"
 
 namespace reader {
 namespace {
@@ -309,15 +310,16 @@ TEST(ReaderTest, ReadFileChecksTheFormatAfterLocating) {
        "pair: expected "
        "value, saw '\\n'"},
       {"bytes of the input in a message are made valid UTF-8",
-       "yaml",
-       {{"config.yaml", std::string("\x00\xff\xfe\x01{[", 6)}},
-       "While parsing config: line 1, column 3: unknown escape character: "
-       "\xEF\xBF\xBD"},
+       "json",
+       {{"config.json", "{\"a\": \"\xff\"}"}},
+       "While parsing config: line 1, column 8: syntax error while parsing "
+       "value - invalid string: ill-formed UTF-8 byte; last read: "
+       "'\"\xEF\xBF\xBD'"},
       {"control characters in a message are escaped",
        "yaml",
-       {{"config.yaml", std::string("a: b\0\x01", 6)}},
-       "While parsing config: line 1, column 7: unknown escape character: "
-       "\\x01"},
+       {{"config.yaml", "\"\\x01\": 1\n\"\\x01\": 2\n"}},
+       "While parsing config: line 2, column 1: mapping key \"\\x01\" "
+       "already defined"},
       {"an empty json file",
        "json",
        {{"config.json", ""}},
@@ -358,19 +360,17 @@ TEST(ReaderTest, ReadFileLowerCasesKeysAndReplacesTheTree) {
 }
 
 TEST(ReaderTest, ReadFileReportsAnUnreadableFile) {
-  if (::getuid() == 0) {
-    GTEST_SKIP() << "root reads every file";
-  }
   TempDir dir;
   dir.Write("config.yaml", "a: 1\n");
   ::chmod((dir.path() + "/config.yaml").c_str(), 0);
-  Reader r;
-  r.SetFormat("yaml");
-  r.AddSearchDir(dir.path());
-  auto read = r.ReadFile();
-  ASSERT_FALSE(read.ok());
-  EXPECT_EQ(read.error().Text(),
-            "open " + dir.path() + "/config.yaml: Permission denied");
+  const std::string text = testsupport::RunUnprivileged(dir.path(), [&] {
+    Reader r;
+    r.SetFormat("yaml");
+    r.AddSearchDir(dir.path());
+    auto read = r.ReadFile();
+    return read.ok() ? std::string("<read>") : read.error().Text();
+  });
+  EXPECT_EQ(text, "open " + dir.path() + "/config.yaml: Permission denied");
 }
 
 TEST(ReaderTest, ReadFileRefusesMoreThanTheLimit) {

@@ -1,20 +1,83 @@
-"""Shared fixtures: the built executable and a way to run it."""
+"""Shared fixtures: the built executable and a way to run it.
+
+TAVRIN_PLATFORM=windows runs the same tests against tavrin.exe under Wine
+(TAVRIN_BIN names the .exe; scripts/windows-test.sh sets everything up). The
+tests state what differs by platform side by side through `platform`."""
 
 import os
 import pathlib
+import shutil
+import stat
 import subprocess
+import tempfile
+import types
 
 import pytest
+
+from platforms import PLATFORM, WINDOWS
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 
+def pytest_collection_modifyitems(config, items):
+    for item in items:
+        for mark in item.iter_markers("platform_only"):
+            if mark.args[0] != PLATFORM.name:
+                item.add_marker(pytest.mark.skip(reason=f"{mark.args[0]} only: {mark.args[1]}"))
+        if "unprivileged" in getattr(item, "fixturenames", ()):
+            item.add_marker(pytest.mark.unprivileged)
+
+
+def pytest_configure(config):
+    config.addinivalue_line(
+        "markers", "platform_only(name, why): runs only on that platform, for the reason given")
+    config.addinivalue_line(
+        "markers", "unprivileged: needs a user whom access rights bind (not root); "
+        "scripts/windows-test.sh runs these once more as nobody")
+
+
 @pytest.fixture(scope="session")
 def tavrin_bin():
-    path = os.environ.get("TAVRIN_BIN", str(ROOT / "build" / "tavrin"))
-    if not os.access(path, os.X_OK):
+    default = ROOT / ("build-win/tavrin.exe" if WINDOWS else "build/tavrin")
+    path = os.environ.get("TAVRIN_BIN", str(default))
+    if not os.access(path, os.R_OK if WINDOWS else os.X_OK):
         pytest.fail(f"no tavrin executable at {path}; build first or set TAVRIN_BIN")
     return path
+
+
+@pytest.fixture(scope="session")
+def platform():
+    return PLATFORM
+
+
+@pytest.fixture
+def tavrin_cmd(tavrin_bin):
+    """The command line that starts tavrin: under Wine, its loader first."""
+    return PLATFORM.command(tavrin_bin)
+
+
+def make_runner(binary, home, **fixed):
+    """A `run` function for `binary` (under Wine through its loader), in
+    `home` unless given a `cwd`; `fixed` goes to every subprocess.run. The
+    result's `cwd` is where relative paths in the output start."""
+
+    def _run(*args, cwd=None, env=None, timeout=60, **kwargs):
+        full_env = {"PATH": "/usr/bin:/bin", "HOME": str(home), "TZ": "UTC"}
+        if env:
+            full_env.update(env)
+        p = subprocess.run(
+            [*PLATFORM.command(str(binary)), *args],
+            cwd=cwd or home,
+            env=PLATFORM.environment(full_env),
+            capture_output=True,
+            timeout=timeout,
+            **fixed,
+            **kwargs,
+        )
+        p.cwd = cwd or home
+        return p
+
+    return _run
 
 
 @pytest.fixture
@@ -22,21 +85,46 @@ def run(tavrin_bin, tmp_path):
     """Runs tavrin with `args` in `cwd` (default: tmp_path) and returns the
     CompletedProcess with stdout and stderr as bytes. `env` adds to a small
     clean environment (TZ=UTC so log lines are predictable)."""
+    return make_runner(tavrin_bin, tmp_path)
 
-    def _run(*args, cwd=None, env=None, timeout=60, **kwargs):
-        full_env = {"PATH": "/usr/bin:/bin", "HOME": str(tmp_path), "TZ": "UTC"}
-        if env:
-            full_env.update(env)
-        return subprocess.run(
-            [tavrin_bin, *args],
-            cwd=cwd or tmp_path,
-            env=full_env,
-            capture_output=True,
-            timeout=timeout,
-            **kwargs,
+
+UNPRIVILEGED_ID = 65534  # "nobody" on Debian
+
+
+@pytest.fixture
+def unprivileged(tavrin_bin, tmp_path):
+    """A folder (`.path`) and a `run` like the fixture's (`.run`, in that
+    folder) for checks of "permission denied", which mean nothing as root.
+    As any user but root: tmp_path and `run` itself. As root: tavrin runs
+    as uid and gid 65534 with no supplementary groups, from a copy beside a
+    fresh folder that user owns under the system's temporary directory
+    (tmp_path lies in a folder closed to other users)."""
+    if os.geteuid() != 0:
+        yield types.SimpleNamespace(path=tmp_path, run=make_runner(tavrin_bin, tmp_path))
+        return
+    if WINDOWS:
+        # Wine needs a prefix of the user's own: scripts/windows-test.sh runs
+        # these tests once more, wholly as nobody.
+        pytest.skip("as root under Wine; runs in the pass as nobody")
+    base = pathlib.Path(tempfile.mkdtemp(prefix="tavrin-e2e-"))
+    try:
+        base.chmod(0o755)
+        binary = base / "tavrin"
+        shutil.copy(tavrin_bin, binary)
+        binary.chmod(0o755)
+        folder = base / "work"
+        folder.mkdir(mode=0o700)
+        os.chown(folder, UNPRIVILEGED_ID, UNPRIVILEGED_ID)
+        for parent in folder.parents:
+            if not parent.stat().st_mode & stat.S_IXOTH:
+                pytest.fail(f"{parent} is closed to other users: set TMPDIR to a folder they may pass")
+        yield types.SimpleNamespace(
+            path=folder,
+            run=make_runner(binary, folder, user=UNPRIVILEGED_ID,
+                            group=UNPRIVILEGED_ID, extra_groups=[]),
         )
-
-    return _run
+    finally:
+        shutil.rmtree(base)
 
 
 LOG_PREFIX = rb"^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "

@@ -94,23 +94,24 @@ def test_unmatched_topic_after_help_switch_is_logged(run):
     assert p.returncode == 0
 
 
-def test_other_executable_name_still_shows_tavrin(tavrin_bin, tmp_path):
-    other = tmp_path / "other-tool"
+def test_other_executable_name_still_shows_tavrin(platform, tavrin_bin, tmp_path):
+    other = tmp_path / ("other-tool.exe" if platform.name == "windows" else "other-tool")
     shutil.copy(tavrin_bin, other)
     for args, want in [(["-h"], APP_HELP), (["-v"], VERSION_LINE)]:
-        p = subprocess.run([str(other), *args], capture_output=True, cwd=tmp_path)
+        p = subprocess.run([*platform.command(str(other)), *args], capture_output=True,
+                           cwd=tmp_path, env=platform.environment({"PATH": "/usr/bin:/bin"}))
         assert (p.stdout, p.returncode) == (want, 0)
 
 
-def test_stdout_without_reader_changes_nothing(tavrin_bin, tmp_path):
+def test_stdout_without_reader_changes_nothing(platform, tavrin_cmd, tmp_path):
     # The reading end is closed before tavrin writes: the write fails, the
     # process is not killed and still logs the usage error.
     r, w = os.pipe()
     os.close(r)
     try:
         p = subprocess.run(
-            [tavrin_bin, "-c"], stdout=w, stderr=subprocess.PIPE, cwd=tmp_path,
-            env={"TZ": "UTC"},
+            [*tavrin_cmd, "-c"], stdout=w, stderr=subprocess.PIPE, cwd=tmp_path,
+            env=platform.environment({"TZ": "UTC", "PATH": "/usr/bin:/bin"}),
         )
     finally:
         os.close(w)

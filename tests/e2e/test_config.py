@@ -12,6 +12,8 @@ import re
 
 import pytest
 
+from platforms import PLATFORM
+
 STAMP = r"\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "
 
 # Variables that must not leak into a run from the environment of the tests.
@@ -33,7 +35,7 @@ def assert_fatal(res, message):
 
 def assert_src(res, src):
     """The load succeeded with Src = `src` (shown by the missing-source line)."""
-    assert log_text(res.stderr) == f"源目录不存在: stat {src}: No such file or directory"
+    assert log_text(res.stderr) == PLATFORM.missing_source(src, res.cwd)
     assert res.returncode == 0
 
 
@@ -97,7 +99,14 @@ def test_no_extension_keeps_dotenv(run, configs, conf):
 def test_home_and_variables_in_the_directory(run, tmp_path, configs):
     write(configs / "config.yaml", "i18n:\n  src: expanded\n")
     # No shell expands these: the loader does.
-    assert_src(run("--conf=$HOME/configs/config.yaml", env=CLEAN), "expanded")
+    res = run("--conf=$HOME/configs/config.yaml", env=CLEAN)
+    if PLATFORM.name == "windows":
+        # Only "$HOME\" names the home directory there; "$HOME/" is a
+        # reference to a variable HOME, which Wine does not pass on.
+        assert_fatal(res, 'Fatal error config file:  Config File "config" Not Found in '
+                          '"[Z:\\\\configs]"')
+    else:
+        assert_src(res, "expanded")
     env = dict(CLEAN, CFGDIR=str(configs))
     assert_src(run("--conf=${CFGDIR}/config.yaml", env=env), "expanded")
 
@@ -108,14 +117,19 @@ def test_home_and_variables_in_the_directory(run, tmp_path, configs):
         (["config.json"], "config.xml", 'Unsupported Config Type "xml"'),
         (["config"], "config.YAML", 'Unsupported Config Type "YAML"'),
         (["config.xml"], "config.xml", 'Config File "config" Not Found in "[{dir}]"'),
-        (["config.YAML"], "config.YAML", 'Config File "config" Not Found in "[{dir}]"'),
+        # Windows finds names without regard to case: config.YAML is the
+        # candidate config.yaml.
+        (["config.YAML"], "config.YAML",
+         'Unsupported Config Type "YAML"' if PLATFORM.name == "windows" else
+         'Config File "config" Not Found in "[{dir}]"'),
     ],
 )
 def test_unsupported_format_only_once_a_candidate_exists(run, configs, files, conf, message):
     for name in files:
         write(configs / name, "i18n:\n  src: x\n")
     res = run(f"--conf=./configs/{conf}", env=CLEAN)
-    dir_ = os.path.realpath(configs)
+    # The directory as the message quotes it (a backslash doubled).
+    dir_ = PLATFORM.path(os.path.realpath(configs)).replace("\\", "\\\\")
     assert_fatal(res, "Fatal error config file:  " + message.format(dir=dir_))
 
 
@@ -199,14 +213,19 @@ def test_decoding_failures(run, configs, yaml, message):
             "line 1, column 1: syntax error while parsing value - unexpected end of input; "
             "expected '[', '{', or a literal",
         ),
-        ("config.yaml", b"\x00\xff\xfe\x01{[", "line 1, column 3: unknown escape character: \ufffd"),
-        ("config.yaml", b"i18n:\n  src: [a\n", "line 3, column 1: end of sequence flow not found"),
+        ("config.yaml", b"\x00\xff\xfe\x01{[", "line 1, column 1: control characters are not allowed"),
+        ("config.yaml", b"i18n:\n  src: [a\n",
+         "line 3, column 1: did not find expected ',' or ']' while parsing a flow sequence that "
+         "starts at line 2, column 8"),
+        ("config.yaml", b'i18n:\n  src: "./in\n  dst: ./out\n',
+         "line 2, column 8: found unexpected end of stream while scanning a quoted scalar"),
         ("config.yaml", b"- a\n", "line 1, column 1: the top level of the document is a list, "
          "not a mapping"),
         ("config.toml", b"[i18n\nsrc = 1\n", "line 1, column 6: Error while parsing table header: "
          "expected ']', saw '\\n'"),
     ],
-    ids=["empty json", "binary yaml", "malformed yaml", "yaml list", "malformed toml"],
+    ids=["empty json", "binary yaml", "malformed yaml", "unclosed quote in yaml", "yaml list",
+         "malformed toml"],
 )
 def test_parse_failures(run, configs, name, content, message):
     write(configs / name, content)
@@ -216,17 +235,22 @@ def test_parse_failures(run, configs, name, content, message):
     )
 
 
-@pytest.mark.skipif(os.geteuid() == 0, reason="root reads every file")
-def test_unreadable_file(run, configs):
-    path = configs / "config.yaml"
+def test_unreadable_file(unprivileged):
+    path = unprivileged.path / "configs" / "config.yaml"
     write(path, "i18n:\n  src: x\n")
     path.chmod(0)
-    assert_fatal(
-        run("--conf=./configs/config.yaml", env=CLEAN),
-        f"Fatal error config file:  open {os.path.realpath(path)}: Permission denied",
-    )
+    res = unprivileged.run("--conf=./configs/config.yaml", env=CLEAN)
+    if PLATFORM.name == "windows":
+        # Wine cannot even examine a file that it cannot open, and a candidate
+        # that cannot be examined counts as absent.
+        dir_ = PLATFORM.path(os.path.realpath(path.parent)).replace("\\", "\\\\")
+        assert_fatal(res, f'Fatal error config file:  Config File "config" Not Found in "[{dir_}]"')
+    else:
+        assert_fatal(res, f"Fatal error config file:  open {os.path.realpath(path)}: "
+                          "Permission denied")
 
 
+@pytest.mark.platform_only("linux", "a Unix socket as the configuration file")
 def test_file_that_cannot_be_opened(run, configs):
     # A socket exists and is no directory, so it is the located file, but no
     # one can open it, root included.
@@ -245,6 +269,7 @@ def test_file_that_cannot_be_opened(run, configs):
         sock.close()
 
 
+@pytest.mark.platform_only("linux", "Windows cannot remove a process's working directory")
 def test_directory_without_working_directory(tavrin_bin, tmp_path):
     # A working directory that no longer exists: nothing relative can be made
     # absolute, the reader says so on stdout and searches the empty path.
@@ -291,9 +316,10 @@ def test_size_limit(run, configs, extra, loads):
     if loads:
         assert_src(res, "/nowhere/limit")
     else:
-        assert_fatal(res, too_large(os.path.realpath(path)))
+        assert_fatal(res, too_large(PLATFORM.path(os.path.realpath(path))))
 
 
+@pytest.mark.platform_only("linux", "Wine examines no Linux device")
 def test_endless_device_is_refused(run, configs):
     # Named directly (no extension: the bare name is the candidate) and as a
     # candidate that links to it.
@@ -304,6 +330,7 @@ def test_endless_device_is_refused(run, configs):
                  too_large(os.path.realpath(configs) + "/config.yaml"))
 
 
+@pytest.mark.platform_only("linux", "Wine examines no Linux named pipe")
 def test_endless_pipe_is_refused(run, configs):
     import threading
 
@@ -358,6 +385,7 @@ WORST_CASES = [
 ]
 
 
+@pytest.mark.platform_only("linux", "Wine itself does not start in 512 MiB of address space")
 @pytest.mark.parametrize("name,make", WORST_CASES, ids=[c[0] for c in WORST_CASES])
 def test_largest_input_fits_in_512_mib(run, configs, name, make):
     # A file at the limit, of the text that costs a parser the most memory,

@@ -8,6 +8,7 @@ import subprocess
 import pytest
 
 from conftest import log_lines
+from platforms import PLATFORM
 
 
 def echo_of(src_json, dst_json):
@@ -17,8 +18,8 @@ def echo_of(src_json, dst_json):
     ).encode()
 
 
-def missing_line(src):
-    return f"源目录不存在: stat {src}: No such file or directory"
+def missing_line(src, cwd):
+    return PLATFORM.missing_source(src, cwd)
 
 
 def write_json_conf(path, i18n):
@@ -31,7 +32,7 @@ def test_echo_bytes_then_the_missing_source_error(run, tmp_path):
     p = run("-c", str(conf))
     assert p.stdout == b'{\n "I18n": {\n  "Src": "a",\n  "Dst": "b"\n }\n}\n'
     assert len(p.stdout) == 45
-    assert log_lines(p.stderr) == [missing_line("a")]
+    assert log_lines(p.stderr) == [missing_line("a", p.cwd)]
     assert p.returncode == 0
 
 
@@ -50,7 +51,13 @@ def test_values_are_escaped_by_the_text_table(run, tmp_path, src, dst, src_json,
     conf = write_json_conf(tmp_path / "c.json", {"src": src, "dst": dst})
     p = run("-c", str(conf))
     assert p.stdout == echo_of(src_json, dst_json)
-    assert log_lines(p.stderr) == [missing_line(src)]
+    if PLATFORM.name == "windows" and "<" in src:
+        # '<' makes an invalid name, which is no missing source; the
+        # mirroring then meets the tab in the destination's name.
+        want = f"mkdir {dst}: {PLATFORM.code_text(123)}"
+    else:
+        want = missing_line(src, p.cwd)
+    assert log_lines(p.stderr) == [want]
     assert p.returncode == 0
 
 
@@ -76,16 +83,16 @@ def test_environment_overrides_are_shown(run, tmp_path):
     conf = write_json_conf(tmp_path / "c.json", {"src": "file-src", "dst": "file-dst"})
     p = run("-c", str(conf), env={"I18N.SRC": "env-src"})
     assert p.stdout == echo_of('"env-src"', '"file-dst"')
-    assert log_lines(p.stderr) == [missing_line("env-src")]
+    assert log_lines(p.stderr) == [missing_line("env-src", p.cwd)]
 
 
-def run_with_stdout(tavrin_bin, tmp_path, conf, stdout, shell_redirect=""):
+def run_with_stdout(tavrin_cmd, tmp_path, conf, stdout, shell_redirect=""):
     """Runs tavrin with the given stdout (a file descriptor, or a shell
     redirection) and returns (stderr log texts, exit status)."""
     p = subprocess.run(
-        ["/bin/sh", "-c", 'exec "$0" "$@" ' + shell_redirect, tavrin_bin, "-c", str(conf)],
+        ["/bin/sh", "-c", 'exec "$0" "$@" ' + shell_redirect, *tavrin_cmd, "-c", str(conf)],
         cwd=tmp_path,
-        env={"PATH": "/usr/bin:/bin", "HOME": str(tmp_path), "TZ": "UTC"},
+        env=PLATFORM.environment({"PATH": "/usr/bin:/bin", "HOME": str(tmp_path), "TZ": "UTC"}),
         stdout=stdout,
         stderr=subprocess.PIPE,
         timeout=60,
@@ -93,18 +100,18 @@ def run_with_stdout(tavrin_bin, tmp_path, conf, stdout, shell_redirect=""):
     return log_lines(p.stderr), p.returncode
 
 
-def test_closed_or_readerless_stdout_changes_nothing(tavrin_bin, tmp_path):
+def test_closed_or_readerless_stdout_changes_nothing(tavrin_cmd, tmp_path):
     conf = write_json_conf(tmp_path / "c.json", {"src": "nowhere", "dst": "out"})
-    want = ([missing_line("nowhere")], 0)
+    want = ([missing_line("nowhere", tmp_path)], 0)
 
-    assert run_with_stdout(tavrin_bin, tmp_path, conf, subprocess.DEVNULL) == want
+    assert run_with_stdout(tavrin_cmd, tmp_path, conf, subprocess.DEVNULL) == want
     # Standard output closed: the echo's write fails with EBADF.
-    assert run_with_stdout(tavrin_bin, tmp_path, conf, None, ">&-") == want
+    assert run_with_stdout(tavrin_cmd, tmp_path, conf, None, ">&-") == want
     # A pipe whose reader has gone: the write fails with EPIPE and SIGPIPE,
     # which the child gets back at its default, must not end the process.
     r, w = os.pipe()
     os.close(r)
     try:
-        assert run_with_stdout(tavrin_bin, tmp_path, conf, w) == want
+        assert run_with_stdout(tavrin_cmd, tmp_path, conf, w) == want
     finally:
         os.close(w)

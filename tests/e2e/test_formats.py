@@ -6,8 +6,8 @@ import re
 import pytest
 
 from conftest import LOG_PREFIX, log_lines
+from platforms import PLATFORM
 
-MISSING = "源目录不存在: stat {}: No such file or directory"
 
 LOADS = [
     ("config.hcl", 'i18n.src = "/nowhere/src"\ni18n.dst = "/nowhere/dst"\n', "/nowhere/src"),
@@ -32,7 +32,7 @@ def test_loads(run, tmp_path, name, text, src):
     (tmp_path / "configs").mkdir()
     (tmp_path / "configs" / name).write_text(text)
     r = run("-c", f"./configs/{name}")
-    assert log_lines(r.stderr) == [MISSING.format(src)]
+    assert log_lines(r.stderr) == [PLATFORM.missing_source(src, r.cwd)]
     assert r.returncode == 0
 
 

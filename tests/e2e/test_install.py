@@ -11,6 +11,9 @@ import pytest
 
 from conftest import ROOT
 
+# The Windows release is the zip of scripts/windows-dist.sh, not an install.
+pytestmark = pytest.mark.platform_only("linux", "the install layout with a manual page is Linux's")
+
 FORMATS = ["env", "hcl", "ini", "json", "properties", "toml", "yaml"]
 INSTALLED = sorted(
     ["bin/tavrin", "share/man/man1/tavrin.1.gz", "share/doc/tavrin/README.md",

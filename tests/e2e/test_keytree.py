@@ -10,6 +10,8 @@ import pytest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
+pytestmark = pytest.mark.platform_only("linux", "keytree is a developer tool built on Linux")
+
 
 @pytest.fixture(scope="session")
 def keytree_bin():

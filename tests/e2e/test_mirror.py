@@ -14,6 +14,21 @@ import time
 import pytest
 
 from conftest import log_lines
+from platforms import PLATFORM
+
+WINDOWS = PLATFORM.name == "windows"
+
+
+def side_by_side(linux, windows):
+    """The expectation for the platform the tests run on; `windows` None
+    means the same as on Linux."""
+    return windows if WINDOWS and windows is not None else linux
+
+
+def line(template):
+    """A log line with {sep} and the system texts ({missing}, {not-dir},
+    {denied}, {is-dir}, ...) of the platform filled in."""
+    return template.format_map({"sep": PLATFORM.sep, **PLATFORM.texts})
 
 
 def write_conf(tmp_path, src, dst):
@@ -71,53 +86,62 @@ def mirror(run, tmp_path, src="src", dst="dst", **kwargs):
 
 
 @pytest.mark.parametrize(
-    "tree, want",
+    "tree, want, want_windows",
     [
         pytest.param(
             ["src/zh-CN/messages.json={}", "src/zh-CN/errors/common.toml=a=1", "src/en-US/",
              "src/README=r"],
             ["README=r 644", "en-US/ 755", "zh-CN/ 755", "zh-CN/errors/ 755",
              "zh-CN/errors/common.toml=a=1 644", "zh-CN/messages.json={} 644"],
+            None,
             id="nested-and-empty",
         ),
         pytest.param(
             ["src/f=new", "src/d/g=2", "dst/f=an-older-longer-text", "dst/extra=kept",
              "dst/d/old=kept"],
             ["d/ 755", "d/g=2 644", "d/old=kept 644", "extra=kept 644", "f=new 644"],
+            None,
             id="overwrite-keeps-extras",
         ),
+        # Windows carries only the read-only state; directories get the
+        # system's defaults (Wine: 0777 less the umask).
         pytest.param(
             ["src/ro=1 444", "src/run=2 755", "src/own=3 600", "src/priv/ 700",
              "src/priv/f=4", "src/link->run"],
             ["link=2 644", "own=3 600", "priv/ 700", "priv/f=4 644", "ro=1 444",
              "run=2 755"],
+            ["link=2 644", "own=3 644", "priv/ 755", "priv/f=4 644", "ro=1 444",
+             "run=2 644"],
             id="modes-and-a-link",
         ),
     ],
 )
-def test_completed_mirroring(run, tmp_path, tree, want):
+def test_completed_mirroring(run, tmp_path, tree, want, want_windows):
+    want = side_by_side(want, want_windows)
     build(tmp_path, tree)
     p = mirror(run, tmp_path)
     assert (log_lines(p.stderr), p.returncode) == ([], 1)
     assert snapshot(tmp_path / "dst") == want
 
 
+# Paths in the lines are cleaned with the platform's separator ({sep}); the
+# roots stand as configured.
 @pytest.mark.parametrize(
     "tree, src, dst, want_line, want_dst",
     [
         pytest.param(["src/d/x=1", "dst/d=file"], "src", "dst",
-                     "mkdir dst/d: Not a directory", ["d=file 644"], id="file-where-dir-goes"),
+                     "mkdir dst{sep}d: {not-dir}", ["d=file 644"], id="file-where-dir-goes"),
         pytest.param(["src/f=1", "dst/f/"], "src", "./dst//",
-                     "open dst/f: Is a directory", ["f/ 755"], id="dir-where-file-goes"),
+                     "open dst{sep}f: {is-dir}", ["f/ 755"], id="dir-where-file-goes"),
         pytest.param(["src/f=1", "dst=file"], "src", "./dst",
-                     "mkdir ./dst: Not a directory", None, id="file-as-destination-root"),
+                     "mkdir ./dst: {not-dir}", None, id="file-as-destination-root"),
         pytest.param(["srcfile=1"], "srcfile", "dst",
-                     "open dst: Is a directory", [], id="file-as-source-root"),
+                     "open dst: {is-dir}", [], id="file-as-source-root"),
         pytest.param(["src/d/x=1", "src/ld->d", "src/z=2"], "src", "dst",
-                     "read src/ld: Is a directory", ["d/ 755", "d/x=1 644", "ld= 644"],
-                     id="link-to-directory"),
+                     "read src{sep}ld: {read-dir}",
+                     ["d/ 755", "d/x=1 644", "ld= 644"], id="link-to-directory"),
         pytest.param(["src/Z/x=1", "src/a/y=2", "dst/Z=f", "dst/a=f"], "src", "dst",
-                     "mkdir dst/Z: Not a directory", ["Z=f 644", "a=f 644"],
+                     "mkdir dst{sep}Z: {not-dir}", ["Z=f 644", "a=f 644"],
                      id="Z-before-a"),
         pytest.param(["src/f=1", "src/d/g=2"], "src", "./src/",
                      "copy src to ./src/: source and destination are the same directory",
@@ -127,21 +151,22 @@ def test_completed_mirroring(run, tmp_path, tree, want):
                      None, id="source-inside-destination-holding-its-own-path"),
         pytest.param(["src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt->../src/x.sh"],
                      "src", "dst",
-                     "copy src to dst: the destination file dst/a.txt is the source file src/x.sh",
+                     "copy src to dst: the destination file dst{sep}a.txt is the source file src{sep}x.sh",
                      ["a.txt->../src/x.sh"], id="file-linking-to-another-source-file"),
         pytest.param(["src/sub/deep/f=new", "src/zz/f=KEEP-ME", "dst/sub/deep->../../src/zz"],
                      "src", "dst",
-                     "copy src to dst: the destination directory dst/sub/deep is the source "
-                     "directory src/zz",
+                     "copy src to dst: the destination directory dst{sep}sub{sep}deep is the "
+                     "source directory src{sep}zz",
                      ["sub/ 755", "sub/deep->../../src/zz"], id="directory-linking-into-source"),
         pytest.param(["src/f=new", "src/zz/f=KEEP-ME", "dst->src/zz"], "src", "dst",
                      "copy src to dst: the destination directory dst is the source directory "
-                     "src/zz",
+                     "src{sep}zz",
                      ["f=KEEP-ME 644"], id="root-linking-into-source"),
     ],
 )
 def test_first_failure_is_logged_and_ends_with_0(run, tmp_path, tree, src, dst, want_line,
                                                  want_dst):
+    want_line = line(want_line) if want_line else None
     build(tmp_path, tree)
     src_before = snapshot(tmp_path / "src")
     p = mirror(run, tmp_path, src, dst)
@@ -149,6 +174,27 @@ def test_first_failure_is_logged_and_ends_with_0(run, tmp_path, tree, src, dst, 
     if want_dst is not None:
         assert snapshot(tmp_path / "dst") == want_dst
     assert snapshot(tmp_path / "src") == src_before
+
+
+@pytest.mark.parametrize("spelling", ["plain", "dotted-and-doubled", "mixed-separators"])
+def test_absolute_roots_in_the_platform_form(run, tmp_path, spelling):
+    # Windows: Z:\...; Linux: /...; the same tree and messages either way.
+    build(tmp_path, ["src/a/b=1", "src/c=2"])
+    src, dst = PLATFORM.path(tmp_path / "src"), PLATFORM.path(tmp_path / "out" / "dst")
+    sep = PLATFORM.sep
+    if spelling == "dotted-and-doubled":
+        src = src.replace(f"{sep}src", f"{sep}.{sep}{sep}src{sep}")
+    elif spelling == "mixed-separators":
+        src = src.replace(sep, "/")
+    p = mirror(run, tmp_path, src, dst)
+    assert (log_lines(p.stderr), p.returncode) == ([], 1)
+    assert snapshot(tmp_path / "out" / "dst") == ["a/ 755", "a/b=1 644", "c=2 644"]
+
+    # A failure names the cleaned destination path.
+    (tmp_path / "out" / "dst" / "c").unlink()
+    (tmp_path / "out" / "dst" / "c").mkdir()
+    p = mirror(run, tmp_path, src, dst)
+    assert (log_lines(p.stderr), p.returncode) == ([line(f"open {dst}{sep}c: {{is-dir}}")], 0)
 
 
 def test_destination_files_that_are_source_files_keep_their_bytes(run, tmp_path):
@@ -164,8 +210,8 @@ def test_hard_link_to_another_source_file_is_refused(run, tmp_path):
     build(tmp_path, ["src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/"])
     os.link(tmp_path / "src" / "x.sh", tmp_path / "dst" / "a.txt")
     p = mirror(run, tmp_path)
-    assert (log_lines(p.stderr), p.returncode) == (
-        ["copy src to dst: the destination file dst/a.txt is the source file src/x.sh"], 0)
+    assert (log_lines(p.stderr), p.returncode) == ([line(
+        "copy src to dst: the destination file dst{sep}a.txt is the source file src{sep}x.sh")], 0)
     assert snapshot(tmp_path / "src") == ["a.txt=hello 644", "x.sh=KEEP-ME 644"]
 
 
@@ -174,6 +220,7 @@ def make_socket(path):
         s.bind(str(path))
 
 
+@pytest.mark.platform_only("linux", "pipes and sockets as directory entries are Linux's")
 @pytest.mark.parametrize("make", [os.mkfifo, make_socket], ids=["pipe", "socket"])
 def test_special_file_at_destination_stops_the_run(run, tmp_path, make):
     # More than a pipe holds: writing it all would wait for a reader for ever.
@@ -188,11 +235,13 @@ def test_special_file_at_destination_stops_the_run(run, tmp_path, make):
 @pytest.mark.parametrize(
     "src, dst, want_line",
     [
-        pytest.param("s\0/x", "dst", "lstat s\0/x: Invalid argument", id="in-src"),
-        pytest.param("s", "d\0/x", "mkdir d\0: Invalid argument", id="in-dst"),
+        pytest.param("s\0/x", "dst", "{lstat} s\0/x: {invalid}", id="in-src"),
+        pytest.param("s", "d\0/x", "mkdir d\0: {invalid}", id="in-dst"),
     ],
 )
 def test_nul_byte_in_a_path_is_an_invalid_argument(run, tmp_path, src, dst, want_line):
+    invalid = PLATFORM.code_text(123) if WINDOWS else os.strerror(22)  # invalid name / EINVAL
+    want_line = want_line.format(lstat=PLATFORM.lstat_op, invalid=invalid)
     build(tmp_path, ["s/f=1", "d/"])
     p = mirror(run, tmp_path, src, dst)
     assert (log_lines(p.stderr), p.returncode) == ([want_line], 0)
@@ -200,14 +249,22 @@ def test_nul_byte_in_a_path_is_an_invalid_argument(run, tmp_path, src, dst, want
     assert not (tmp_path / "dst").exists() or snapshot(tmp_path / "dst") == []
 
 
-@pytest.mark.skipif(os.geteuid() == 0, reason="root writes read-only files")
-def test_read_only_copy_stops_the_next_run(run, tmp_path):
-    build(tmp_path, ["src/a=1 444", "src/b=2"])
-    assert mirror(run, tmp_path).returncode == 1
-    p = mirror(run, tmp_path)
-    assert (log_lines(p.stderr), p.returncode) == (["open dst/a: Permission denied"], 0)
+def test_read_only_copy_stops_the_next_run(request, run, tmp_path):
+    # On Windows tavrin refuses a read-only destination itself, so the case
+    # holds for an administrator (and for root under Wine) too.
+    if WINDOWS:
+        where, runner = tmp_path, run
+    else:
+        user = request.getfixturevalue("unprivileged")
+        where, runner = user.path, user.run
+    build(where, ["src/a=1 444", "src/b=2"])
+    assert mirror(runner, where).returncode == 1
+    p = mirror(runner, where)
+    assert (log_lines(p.stderr), p.returncode) == ([line("open dst{sep}a: {denied}")], 0)
+    assert (where / "dst" / "a").read_text() == "1"
 
 
+@pytest.mark.platform_only("linux", "the test holds tavrin up with a named pipe")
 def test_entry_vanishing_mid_walk_stops_the_run(tavrin_bin, tmp_path):
     # A pipe in the source, held open by the test, stops tavrin at a known
     # point: src is listed, and the copy of "m" waits for the pipe's bytes.
@@ -264,6 +321,7 @@ def sha256_of(path):
 SIGNALS = [signal.SIGHUP, signal.SIGINT, signal.SIGTERM, signal.SIGQUIT]
 
 
+@pytest.mark.platform_only("linux", "Windows has no such signals; console events need a console")
 def test_signals_during_a_long_mirroring_change_nothing(tavrin_bin, tmp_path):
     if shutil.disk_usage(tmp_path).free < (3 << 30):
         pytest.skip("needs 3 GiB of free space")

@@ -11,8 +11,7 @@ import time
 import pytest
 
 from conftest import log_lines
-
-MISSING = "No such file or directory"
+from platforms import PLATFORM
 
 
 def write_conf(path, src, dst="dst"):
@@ -22,8 +21,11 @@ def write_conf(path, src, dst="dst"):
     return path
 
 
-def missing_source_line(path, reason=MISSING):
-    return f"源目录不存在: stat {path}: {reason}"
+def missing_source_line(path, reason="missing"):
+    """The log line for a missing source `path`; `reason` names the system
+    text (platforms.py)."""
+    op = PLATFORM.empty_stat_op if path == "" else PLATFORM.stat_op
+    return f"源目录不存在: {op} {path}: {PLATFORM.texts[reason]}"
 
 
 @pytest.fixture
@@ -64,15 +66,17 @@ def test_empty_conf_searches_nowhere(run, default_conf):
 
 
 @pytest.mark.parametrize(
-    "src, reason",
+    "src, linux, windows",
     [
-        ("nowhere", MISSING),
-        ("", MISSING),
-        ("dangling", MISSING),  # a link to nothing: links are followed
-        ("afile/sub", "Not a directory"),
+        ("nowhere", "missing", "missing"),
+        ("", "missing", "missing-dir"),  # Windows: path not found, for no path at all
+        ("dangling", "missing", "missing"),  # a link to nothing: links are followed
+        ("afile/sub", "not-dir", "not-dir"),
+        ("gone/sub", "missing", "missing-dir"),
     ],
 )
-def test_missing_source_logs_once_and_creates_nothing(run, tmp_path, src, reason):
+def test_missing_source_logs_once_and_creates_nothing(run, tmp_path, src, linux, windows):
+    reason = windows if PLATFORM.name == "windows" else linux
     os.symlink("nothing-here", tmp_path / "dangling")
     (tmp_path / "afile").write_text("x")
     conf = write_conf(tmp_path / "c.json", src, "out/dst")
@@ -82,10 +86,10 @@ def test_missing_source_logs_once_and_creates_nothing(run, tmp_path, src, reason
     assert not (tmp_path / "out").exists()
 
 
-def test_echo_comes_before_the_missing_source_line(tavrin_bin, tmp_path):
+def test_echo_comes_before_the_missing_source_line(tavrin_cmd, tmp_path):
     conf = write_conf(tmp_path / "c.json", "nowhere")
     p = subprocess.run(
-        [tavrin_bin, "-c", str(conf)], cwd=tmp_path, env={"TZ": "UTC"},
+        [*tavrin_cmd, "-c", str(conf)], cwd=tmp_path, env=PLATFORM.environment({"TZ": "UTC"}),
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
     )
     *echo, last = p.stdout.splitlines(keepends=True)
@@ -115,6 +119,7 @@ def test_completed_run_pauses_and_ends_with_1(run, tmp_path, source_tree):
     assert b"v4.1.1" not in p.stdout
 
 
+@pytest.mark.platform_only("linux", "Windows has no such signals; console events need a console")
 @pytest.mark.parametrize(
     "signals",
     [

@@ -1,0 +1,666 @@
+#include "fs/fs.hpp"
+
+#include <windows.h>  // CreateFileW, FindFirstFileExW, FormatMessageW, ...
+
+#include <algorithm>  // std::min
+#include <string>
+
+namespace fs {
+namespace {
+
+// --- Texts ---
+
+std::wstring widen(std::string_view s) {
+  if (s.empty()) {
+    return {};
+  }
+  const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(),
+                                    static_cast<int>(s.size()), nullptr, 0);
+  std::wstring w(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()),
+                      w.data(), n);
+  return w;
+}
+
+std::string narrow(std::wstring_view w) {
+  if (w.empty()) {
+    return {};
+  }
+  const int n =
+      WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
+                          nullptr, 0, nullptr, nullptr);
+  std::string s(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
+                      s.data(), n, nullptr, nullptr);
+  return s;
+}
+
+// The name the system is given for `path`. Paths longer than the old limit
+// of 260 characters (248 for a directory to be created) go in the long form
+// that begins with \\?\ and takes no relative paths, no '/' and no "." or
+// "..": the system makes the full path first. Everything else goes as
+// written.
+std::wstring sysPath(const std::string& path) {
+  std::wstring w = widen(path);
+  constexpr size_t kShortLimit = 240;
+  if (w.size() < kShortLimit || w.rfind(LR"(\\?\)", 0) == 0) {
+    return w;
+  }
+  const DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+  if (n == 0) {
+    return w;
+  }
+  std::wstring full(n, L'\0');
+  const DWORD got = GetFullPathNameW(w.c_str(), n, full.data(), nullptr);
+  if (got == 0 || got >= n) {
+    return w;
+  }
+  full.resize(got);
+  if (full.rfind(LR"(\\.\)", 0) == 0) {
+    return full;
+  }
+  if (full.rfind(LR"(\\)", 0) == 0) {
+    return LR"(\\?\UNC\)" + full.substr(2);
+  }
+  return LR"(\\?\)" + full;
+}
+
+// A path holding a NUL byte never reaches the system, which would take it
+// as cut short there.
+bool hasNul(const std::string& path) {
+  return path.find('\0') != std::string::npos;
+}
+
+bool isMissing(DWORD code) {
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ||
+         code == ERROR_BAD_NETPATH;
+}
+
+Error sysError(std::string op, const std::string& path, DWORD code) {
+  Error e;
+  e.op = std::move(op);
+  e.path = path;
+  e.message = SystemText(code);
+  if (isMissing(code)) {
+    e.kind = base::ErrorKind::kNotFound;
+  }
+  return e;
+}
+
+Error lastError(std::string op, const std::string& path) {
+  return sysError(std::move(op), path, GetLastError());
+}
+
+// Whether the open handle `h` has the full form of `name` as its final path:
+// no link on the way (letter case aside).
+bool sameFinalPath(HANDLE h, const std::wstring& name) {
+  wchar_t final_path[4096];
+  const DWORD n =
+      GetFinalPathNameByHandleW(h, final_path, 4096, FILE_NAME_NORMALIZED);
+  wchar_t full[4096];
+  const DWORD m = GetFullPathNameW(name.c_str(), 4096, full, nullptr);
+  if (n == 0 || n >= 4096 || m == 0 || m >= 4096) {
+    return true;  // cannot tell: taken as reached directly
+  }
+  auto plain = [](std::wstring_view p) -> std::wstring {
+    if (p.rfind(LR"(\\?\UNC\)", 0) == 0) {
+      return LR"(\\)" + std::wstring(p.substr(8));
+    }
+    if (p.rfind(LR"(\\?\)", 0) == 0) {
+      return std::wstring(p.substr(4));
+    }
+    return std::wstring(p);
+  };
+  const std::wstring a = plain(std::wstring_view(final_path, n));
+  const std::wstring b = plain(std::wstring_view(full, m));
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// --- Entries ---
+
+constexpr DWORD kShareAll =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool isLinkTag(DWORD attrs, DWORD tag) {
+  // Symbolic links and junctions. A reparse point without a tag is no valid
+  // Windows state, but is how Wine shows a Linux link to a directory: a link
+  // too, so that the walk does not follow it.
+  return (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+         (tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT ||
+          tag == 0);
+}
+
+// The mode word from the attributes: the read-only attribute alone sets the
+// permission bits; a directory adds 0111.
+FileInfo infoOf(const BY_HANDLE_FILE_INFORMATION& fi, bool is_link,
+                DWORD file_type) {
+  FileInfo info;
+  const DWORD attrs = fi.dwFileAttributes;
+  info.is_link = is_link;
+  info.is_dir = !is_link && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  info.is_regular = !is_link && !info.is_dir && file_type == FILE_TYPE_DISK;
+  info.mode = (attrs & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
+  if (info.is_dir) {
+    info.mode |= 0111;
+  }
+  info.dev = fi.dwVolumeSerialNumber;
+  info.ino =
+      (static_cast<uint64_t>(fi.nFileIndexHigh) << 32) | fi.nFileIndexLow;
+  info.size = (static_cast<uint64_t>(fi.nFileSizeHigh) << 32) | fi.nFileSizeLow;
+  info.nlink = fi.nNumberOfLinks;
+  return info;
+}
+
+// Examines the open handle `h`; `link_allowed` when it was opened without
+// following a link. Failures name `path` with the call that failed.
+Result<FileInfo> infoOfHandle(HANDLE h, const std::string& path,
+                              bool link_allowed) {
+  BY_HANDLE_FILE_INFORMATION fi{};
+  if (!GetFileInformationByHandle(h, &fi)) {
+    return lastError("GetFileInformationByHandle", path);
+  }
+  bool is_link = false;
+  if (link_allowed &&
+      (fi.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    if (!GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag,
+                                      sizeof tag)) {
+      return lastError("GetFileInformationByHandleEx", path);
+    }
+    is_link = isLinkTag(fi.dwFileAttributes, tag.ReparseTag);
+  }
+  SetLastError(ERROR_SUCCESS);
+  const DWORD type = GetFileType(h);
+  if (type == FILE_TYPE_UNKNOWN && GetLastError() != ERROR_SUCCESS) {
+    return lastError("GetFileType", path);
+  }
+  return infoOf(fi, is_link, type);
+}
+
+Result<FileInfo> statPath(const std::string& path, bool follow) {
+  if (path.empty()) {
+    return sysError("Stat", path, ERROR_PATH_NOT_FOUND);
+  }
+  if (hasNul(path)) {
+    return sysError("CreateFile", path, ERROR_INVALID_NAME);
+  }
+  const DWORD flags =
+      FILE_FLAG_BACKUP_SEMANTICS | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+  // No access asked for: examining an entry needs no right to read it.
+  HANDLE h = CreateFileW(sysPath(path).c_str(), 0, kShareAll, nullptr,
+                         OPEN_EXISTING, flags, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return lastError("CreateFile", path);
+  }
+  auto info = infoOfHandle(h, path, !follow);
+  CloseHandle(h);
+  if (info && !follow && info->is_dir) {
+    // Wine opens a Linux link to a directory as the directory itself and
+    // shows the reparse point only to the query by name. A link taken for a
+    // directory would be walked, and a link to an ancestor without end.
+    WIN32_FIND_DATAW fd;
+    HANDLE find = FindFirstFileExW(sysPath(path).c_str(), FindExInfoBasic, &fd,
+                                   FindExSearchNameMatch, nullptr, 0);
+    if (find != INVALID_HANDLE_VALUE) {
+      FindClose(find);
+      // The reparse tag of a listed entry is in dwReserved0.
+      if (isLinkTag(fd.dwFileAttributes, fd.dwReserved0)) {
+        info->is_link = true;
+        info->is_dir = false;
+        info->is_regular = false;
+        info->mode &= ~0111u;
+      }
+    }
+  }
+  return info;
+}
+
+HANDLE handleOf(intptr_t native) {
+  return reinterpret_cast<HANDLE>(native);
+}
+
+void closeHandle(intptr_t& h) {
+  if (h != -1) {
+    CloseHandle(handleOf(h));
+    h = -1;
+  }
+}
+
+}  // namespace
+
+std::string SystemText(uint32_t code) {
+  constexpr DWORD kFlags =
+      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+  wchar_t buf[512];
+  DWORD n = FormatMessageW(kFlags, nullptr, code,
+                           MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), buf,
+                           static_cast<DWORD>(std::size(buf)), nullptr);
+  if (n == 0) {
+    n = FormatMessageW(kFlags, nullptr, code, 0, buf,
+                       static_cast<DWORD>(std::size(buf)), nullptr);
+  }
+  if (n == 0) {
+    return "winapi error #" + std::to_string(code);
+  }
+  while (n > 0 && (buf[n - 1] == L'\n' || buf[n - 1] == L'\r')) {
+    --n;
+  }
+  return narrow(std::wstring_view(buf, n));
+}
+
+class DirAccess {
+ public:
+  static Dir Make(HANDLE h) {
+    Dir d;
+    d.handle_ = reinterpret_cast<intptr_t>(h);
+    // New files get the attributes the creation asks for; access lists do
+    // not show in the read-only state.
+    d.plain_create_mode_ = true;
+    return d;
+  }
+};
+
+class FileAccess {
+ public:
+  static File Make(HANDLE h, bool created, bool mode_known, uint32_t mode,
+                   bool through_link = false) {
+    File f;
+    f.handle_ = reinterpret_cast<intptr_t>(h);
+    f.created_ = created;
+    f.through_link_ = through_link;
+    f.mode_known_ = mode_known;
+    f.mode_ = mode;
+    return f;
+  }
+  static void SetMode(File& f, uint32_t mode) {
+    f.mode_known_ = true;
+    f.mode_ = mode;
+  }
+  static bool Known(const File& f) { return f.mode_known_; }
+  static uint32_t Mode(const File& f) { return f.mode_; }
+};
+
+Result<FileInfo> Stat(const std::string& path) {
+  return statPath(path, true);
+}
+
+Result<FileInfo> Lstat(const std::string& path) {
+  return statPath(path, false);
+}
+
+Result<FileInfo> Lstat(const At& at) {
+  return statPath(at.path, false);
+}
+
+Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
+  if (hasNul(path)) {
+    return sysError("open", path, ERROR_INVALID_NAME);
+  }
+  HANDLE h = CreateFileW(sysPath(path).c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return lastError("open", path);
+  }
+  std::string data;
+  char buf[65536];
+  while (data.size() < max_bytes) {
+    DWORD n = 0;
+    const DWORD want = static_cast<DWORD>(
+        std::min<size_t>(sizeof buf, max_bytes - data.size()));
+    if (!::ReadFile(h, buf, want, &n, nullptr)) {
+      Error e = lastError("read", path);
+      CloseHandle(h);
+      return e;
+    }
+    if (n == 0) {
+      break;
+    }
+    data.append(buf, n);
+  }
+  CloseHandle(h);
+  return data;
+}
+
+Result<std::string> Getwd() {
+  const DWORD n = GetCurrentDirectoryW(0, nullptr);
+  std::wstring buf(n, L'\0');
+  const DWORD got = n == 0 ? 0 : GetCurrentDirectoryW(n, buf.data());
+  if (got == 0 || got >= n) {
+    return lastError("getwd", ".");
+  }
+  buf.resize(got);
+  return narrow(buf);
+}
+
+Result<std::string> Abs(std::string_view path) {
+  const std::string p = path.empty() ? std::string(".") : std::string(path);
+  if (hasNul(p)) {
+    return sysError("FullPath", p, ERROR_INVALID_NAME);
+  }
+  const std::wstring w = widen(p);
+  const DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+  std::wstring full(n, L'\0');
+  const DWORD got =
+      n == 0 ? 0 : GetFullPathNameW(w.c_str(), n, full.data(), nullptr);
+  if (got == 0 || got >= n) {
+    return lastError("FullPath", p);
+  }
+  full.resize(got);
+  return Clean(narrow(full));
+}
+
+// --- Directories ---
+
+Error PathNotFound(std::string op, const std::string& path) {
+  Error e = sysError(std::move(op), path, ERROR_PATH_NOT_FOUND);
+  e.kind = base::ErrorKind::kOther;
+  return e;
+}
+
+Result<void> Mkdir(const std::string& path, uint32_t) {
+  // Created with the file system's defaults: a destination directory never
+  // becomes read-only.
+  if (hasNul(path)) {
+    return sysError("mkdir", path, ERROR_INVALID_NAME);
+  }
+  if (!CreateDirectoryW(sysPath(path).c_str(), nullptr)) {
+    return lastError("mkdir", path);
+  }
+  return {};
+}
+
+Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
+  if (!hasNul(at.path) && CreateDirectoryW(sysPath(at.path).c_str(), nullptr)) {
+    return DirReached::kPlain;
+  }
+  if (auto r = MkdirAll(at.path, perm); !r) {
+    return r.error();
+  }
+  auto self = Lstat(at.path);
+  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
+}
+
+Dir::Dir(Dir&& other) noexcept
+    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
+  other.handle_ = -1;
+}
+
+Dir& Dir::operator=(Dir&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    plain_create_mode_ = other.plain_create_mode_;
+    other.handle_ = -1;
+  }
+  return *this;
+}
+
+void Dir::Close() {
+  closeHandle(handle_);
+}
+
+Result<Dir> Dir::OpenBase(const std::string& path) {
+  if (hasNul(path)) {
+    return sysError("open", path, ERROR_INVALID_NAME);
+  }
+  HANDLE h =
+      CreateFileW(sysPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return lastError("open", path);
+  }
+  return DirAccess::Make(h);
+}
+
+Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
+  return infoOfHandle(handleOf(d.Native()), path, false);
+}
+
+Result<Dir> OpenDir(const At& at) {
+  if (hasNul(at.path)) {
+    return sysError("open", at.path, ERROR_INVALID_NAME);
+  }
+  // The handle keeps the directory from going away while it is listed; the
+  // listing itself goes by name.
+  HANDLE h =
+      CreateFileW(sysPath(at.path).c_str(), FILE_LIST_DIRECTORY, kShareAll,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return lastError("open", at.path);
+  }
+  return DirAccess::Make(h);
+}
+
+Result<void> ReadNames(const Dir&, const std::string& path, Names& names) {
+  if (hasNul(path)) {
+    return sysError("readdir", path, ERROR_INVALID_NAME);
+  }
+  std::wstring pattern = sysPath(path);
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' &&
+      pattern.back() != L':') {
+    pattern.push_back(L'\\');
+  }
+  pattern.push_back(L'*');
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &fd,
+                              FindExSearchNameMatch, nullptr,
+                              FIND_FIRST_EX_LARGE_FETCH);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    if (code == ERROR_FILE_NOT_FOUND) {
+      return {};  // not even "." and "..": nothing in it
+    }
+    return sysError("readdir", path, code);
+  }
+  for (;;) {
+    const std::wstring_view name(fd.cFileName);
+    if (name != L"." && name != L"..") {
+      names.Add(narrow(name));
+    }
+    if (!FindNextFileW(h, &fd)) {
+      const DWORD code = GetLastError();
+      FindClose(h);
+      if (code == ERROR_NO_MORE_FILES) {
+        return {};
+      }
+      return sysError("FindNextFile", path, code);
+    }
+  }
+}
+
+// --- Files ---
+
+File::File(File&& other) noexcept
+    : handle_(other.handle_),
+      created_(other.created_),
+      through_link_(other.through_link_),
+      mode_known_(other.mode_known_),
+      mode_(other.mode_) {
+  other.handle_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    created_ = other.created_;
+    through_link_ = other.through_link_;
+    mode_known_ = other.mode_known_;
+    mode_ = other.mode_;
+    other.handle_ = -1;
+  }
+  return *this;
+}
+
+void File::Close() {
+  closeHandle(handle_);
+}
+
+uint32_t NewFileMode() {
+  return 0666;
+}
+
+Result<File> OpenSource(const At& at) {
+  if (hasNul(at.path)) {
+    return sysError("open", at.path, ERROR_INVALID_NAME);
+  }
+  // Backup semantics: a directory opens too, and fails at its first read.
+  HANDLE h = CreateFileW(
+      sysPath(at.path).c_str(), GENERIC_READ,
+      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return lastError("open", at.path);
+  }
+  return FileAccess::Make(h, false, false, 0);
+}
+
+Result<File> OpenDest(const At& at) {
+  if (hasNul(at.path)) {
+    return sysError("open", at.path, ERROR_INVALID_NAME);
+  }
+  const std::wstring name = sysPath(at.path);
+  constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE;
+  constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
+  // Creation first: it tells a new file from an existing one, and an existing
+  // file is never emptied before its identity is checked.
+  HANDLE h = CreateFileW(name.c_str(), kAccess, kShare, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    return FileAccess::Make(h, true, true, NewFileMode());
+  }
+  DWORD code = GetLastError();
+  if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) {
+    h = CreateFileW(name.c_str(), kAccess, kShare, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    code = h == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+  }
+  if (h == INVALID_HANDLE_VALUE) {
+    if (code == ERROR_ACCESS_DENIED) {
+      const DWORD attrs = GetFileAttributesW(name.c_str());
+      if (attrs != INVALID_FILE_ATTRIBUTES &&
+          (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        Error e;
+        e.op = "open";
+        e.path = at.path;
+        e.message = "is a directory";
+        return e;
+      }
+    }
+    return sysError("open", at.path, code);
+  }
+  // Overwriting a read-only, hidden or system file is refused by the system
+  // when it empties the file on opening; opened without emptying, the same
+  // refusal is ours to make. (Wine lets an administrator write a read-only
+  // file.)
+  BY_HANDLE_FILE_INFORMATION fi{};
+  if (GetFileInformationByHandle(h, &fi) &&
+      (fi.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                              FILE_ATTRIBUTE_SYSTEM)) != 0) {
+    CloseHandle(h);
+    return sysError("open", at.path, ERROR_ACCESS_DENIED);
+  }
+  // A file reached through a link: the system's final name for what opened
+  // is not the name asked for. (Wine shows a Linux link to a file as the
+  // file itself; only the final name gives it away.)
+  const bool through_link = !sameFinalPath(h, name);
+  return FileAccess::Make(h, false, false, 0, through_link);
+}
+
+Result<FileInfo> Fstat(File& f, const std::string& path) {
+  auto info = infoOfHandle(handleOf(f.Native()), path, false);
+  if (!info) {
+    Error e = info.error();
+    e.op = "open";
+    return e;
+  }
+  FileAccess::SetMode(f, info->mode);
+  return info;
+}
+
+Result<void> Truncate(File& f, const std::string& path) {
+  HANDLE h = handleOf(f.Native());
+  LARGE_INTEGER zero{};
+  if (!SetFilePointerEx(h, zero, nullptr, FILE_BEGIN) || !SetEndOfFile(h)) {
+    return lastError("open", path);
+  }
+  return {};
+}
+
+Result<void> CopyData(File& src, const std::string& src_path, File& dst,
+                      const std::string& dst_path, int64_t size_hint) {
+  HANDLE in = handleOf(src.Native());
+  HANDLE out = handleOf(dst.Native());
+  constexpr DWORD kBufSize = 32 * 1024;
+  char buf[kBufSize];
+  uint64_t total = 0;
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(in, buf, kBufSize, &n, nullptr)) {
+      const DWORD code = GetLastError();
+      if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) {
+        return {};  // a pipe whose writer is gone: its end
+      }
+      return sysError("read", src_path, code);
+    }
+    if (n == 0) {
+      return {};
+    }
+    total += n;
+    // A regular file that reads short has met its end; when that is where it
+    // ended at its examination, asking once more only to hear 0 is one more
+    // round trip per file for nothing.
+    const bool at_end =
+        n < kBufSize && static_cast<int64_t>(total) == size_hint;
+    for (DWORD done = 0; done < n;) {
+      DWORD w = 0;
+      if (!WriteFile(out, buf + done, n - done, &w, nullptr)) {
+        return lastError("write", dst_path);
+      }
+      if (w == 0) {
+        Error e;
+        e.op = "write";
+        e.path = dst_path;
+        e.message = "short write";
+        return e;
+      }
+      done += w;
+    }
+    if (at_end) {
+      return {};
+    }
+  }
+}
+
+Result<void> SetMode(File& f, uint32_t perm, const std::string& path) {
+  // Only the owner-write bit counts: clear means read-only.
+  const bool want_read_only = (perm & 0200) == 0;
+  if (FileAccess::Known(f) &&
+      ((FileAccess::Mode(f) & 0200) == 0) == want_read_only) {
+    return {};
+  }
+  HANDLE h = handleOf(f.Native());
+  FILE_BASIC_INFO basic{};
+  if (!GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic)) {
+    return lastError("chmod", path);
+  }
+  const DWORD was_read_only = basic.FileAttributes & FILE_ATTRIBUTE_READONLY;
+  if ((was_read_only != 0) != want_read_only) {
+    DWORD attrs =
+        basic.FileAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    if (want_read_only) {
+      attrs |= FILE_ATTRIBUTE_READONLY;
+    }
+    FILE_BASIC_INFO change{};  // zero times: left as they are
+    change.FileAttributes = attrs == 0 ? FILE_ATTRIBUTE_NORMAL : attrs;
+    if (!SetFileInformationByHandle(h, FileBasicInfo, &change, sizeof change)) {
+      return lastError("chmod", path);
+    }
+  }
+  FileAccess::SetMode(f, want_read_only ? 0444 : 0666);
+  return {};
+}
+
+}  // namespace fs

@@ -1,0 +1,336 @@
+// The Win32 backend on a real disk: status words, the mode word from the
+// read-only attribute, the destination rules, the listing order and long
+// paths.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "fs/fs.hpp"
+
+namespace {
+
+std::wstring wide(const std::string& s) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(),
+                                    static_cast<int>(s.size()), nullptr, 0);
+  std::wstring w(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()),
+                      w.data(), n);
+  return w;
+}
+
+// A fresh directory under the system's temporary folder, removed at the end
+// with everything in it (read-only files too).
+class WinTempDir {
+ public:
+  WinTempDir() {
+    wchar_t tmp[MAX_PATH + 1];
+    GetTempPathW(MAX_PATH + 1, tmp);
+    const std::wstring base = tmp;
+    for (unsigned i = 0;; ++i) {
+      const std::wstring name = base + L"tavrin-test-" +
+                                std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                std::to_wstring(i);
+      if (CreateDirectoryW(name.c_str(), nullptr)) {
+        wpath_ = name;
+        break;
+      }
+    }
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wpath_.data(),
+                                      static_cast<int>(wpath_.size()), nullptr,
+                                      0, nullptr, nullptr);
+    path_.resize(static_cast<size_t>(n));
+    WideCharToMultiByte(CP_UTF8, 0, wpath_.data(),
+                        static_cast<int>(wpath_.size()), path_.data(), n,
+                        nullptr, nullptr);
+  }
+  ~WinTempDir() { removeAll(LR"(\\?\)" + wpath_); }
+  WinTempDir(const WinTempDir&) = delete;
+  WinTempDir& operator=(const WinTempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& rel) const {
+    return path_ + "\\" + rel;
+  }
+
+ private:
+  static void removeAll(const std::wstring& dir) {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((dir + L"\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+      do {
+        const std::wstring name = fd.cFileName;
+        if (name == L"." || name == L"..") {
+          continue;
+        }
+        const std::wstring child = dir + L"\\" + name;
+        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+          removeAll(child);
+        } else {
+          SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+          DeleteFileW(child.c_str());
+        }
+      } while (FindNextFileW(h, &fd));
+      FindClose(h);
+    }
+    RemoveDirectoryW(dir.c_str());
+  }
+
+  std::wstring wpath_;
+  std::string path_;
+};
+
+void writeFile(const std::string& path, const std::string& data) {
+  HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
+  DWORD n = 0;
+  WriteFile(h, data.data(), static_cast<DWORD>(data.size()), &n, nullptr);
+  CloseHandle(h);
+}
+
+void makeReadOnly(const std::string& path) {
+  ASSERT_TRUE(SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+}
+
+DWORD attributesOf(const std::string& path) {
+  return GetFileAttributesW(wide(path).c_str());
+}
+
+std::string contentOf(const std::string& path) {
+  auto r = fs::ReadFile(path);
+  return r ? *r : "<" + r.error().Text() + ">";
+}
+
+TEST(Win32SystemTextTest, TrimsTheLineBreakAndFallsBackToTheNumber) {
+  for (uint32_t code : {2u, 3u, 5u, 53u}) {
+    SCOPED_TRACE(code);
+    const std::string text = fs::SystemText(code);
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.back(), '\n');
+    EXPECT_NE(text.back(), '\r');
+    EXPECT_EQ(text.find("winapi error"), std::string::npos);
+  }
+  EXPECT_EQ(fs::SystemText(0x2000FFFF), "winapi error #536936447");
+}
+
+TEST(Win32StatTest, OperationWordsAndMissingKinds) {
+  WinTempDir t;
+  writeFile(t / "file", "x");
+  struct Case {
+    std::string path;
+    const char* op;
+    uint32_t code;
+  } cases[] = {
+      {"", "Stat", ERROR_PATH_NOT_FOUND},
+      {t / "missing", "CreateFile", ERROR_FILE_NOT_FOUND},
+      {t / "missing\\below", "CreateFile", ERROR_PATH_NOT_FOUND},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto st = fs::Stat(c.path);
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.error().kind, base::ErrorKind::kNotFound);
+    EXPECT_EQ(st.error().Text(),
+              std::string(c.op) + " " + c.path + ": " + fs::SystemText(c.code));
+  }
+  // A name the system refuses exists no more, but is no missing entry.
+  auto bad = fs::Stat(t / "a<b");
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().kind, base::ErrorKind::kOther);
+}
+
+TEST(Win32StatTest, ModeWordFromTheReadOnlyAttribute) {
+  WinTempDir t;
+  writeFile(t / "rw", "x");
+  writeFile(t / "ro", "x");
+  makeReadOnly(t / "ro");
+  ASSERT_TRUE(CreateDirectoryW(wide(t / "dir").c_str(), nullptr));
+  struct Case {
+    std::string path;
+    uint32_t mode;
+    bool dir;
+  } cases[] = {{t / "rw", 0666, false},
+               {t / "ro", 0444, false},
+               {t / "dir", 0777, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    for (auto st : {fs::Stat(c.path), fs::Lstat(c.path)}) {
+      ASSERT_TRUE(st) << st.error().Text();
+      EXPECT_EQ(st->mode, c.mode);
+      EXPECT_EQ(st->is_dir, c.dir);
+      EXPECT_EQ(st->is_regular, !c.dir);
+      EXPECT_FALSE(st->is_link);
+    }
+  }
+  auto a = fs::Stat(t / "rw");
+  auto b = fs::Stat(t.path() + "/./rw");
+  auto c = fs::Stat(t / "ro");
+  ASSERT_TRUE(a && b && c);
+  EXPECT_TRUE(a->SameFile(*b));
+  EXPECT_FALSE(a->SameFile(*c));
+}
+
+// The whole copy sequence of one file through the backend.
+base::Result<void> copyOne(const std::string& src, const std::string& dst,
+                           uint32_t perm) {
+  auto in = fs::OpenSource(fs::At(src));
+  if (!in) {
+    return in.error();
+  }
+  auto out = fs::OpenDest(fs::At(dst));
+  if (!out) {
+    return out.error();
+  }
+  if (!out->Created()) {
+    auto si = fs::Fstat(*in, src);
+    auto di = fs::Fstat(*out, dst);
+    if (!si || !di) {
+      return base::Error::Msg("fstat");
+    }
+    if (si->SameFile(*di)) {
+      return base::Error::Msg("same file");
+    }
+    if (auto r = fs::Truncate(*out, dst); !r) {
+      return r;
+    }
+  }
+  if (auto r = fs::CopyData(*in, src, *out, dst); !r) {
+    return r;
+  }
+  return fs::SetMode(*out, perm, dst);
+}
+
+TEST(Win32FileTest, CopyOverwritesAndCarriesTheReadOnlyState) {
+  WinTempDir t;
+  const std::string big(100 * 1024 + 7, 'b');
+  writeFile(t / "src", big);
+  writeFile(t / "dst",
+            std::string(300 * 1024, 'o'));  // longer: must be emptied first
+
+  ASSERT_TRUE(copyOne(t / "src", t / "dst", 0666));
+  EXPECT_EQ(contentOf(t / "dst"), big);
+  EXPECT_EQ(attributesOf(t / "dst") & FILE_ATTRIBUTE_READONLY, 0u);
+
+  ASSERT_TRUE(copyOne(t / "src", t / "new", 0444));
+  EXPECT_EQ(contentOf(t / "new"), big);
+  EXPECT_NE(attributesOf(t / "new") & FILE_ATTRIBUTE_READONLY, 0u);
+
+  // A read-only destination stops the copy before anything is written.
+  writeFile(t / "src2", "new bytes");
+  auto r = copyOne(t / "src2", t / "new", 0666);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().Text(),
+            "open " + (t / "new") + ": " + fs::SystemText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(contentOf(t / "new"), big);
+}
+
+TEST(Win32FileTest, DestinationRules) {
+  WinTempDir t;
+  writeFile(t / "src", "data");
+  ASSERT_TRUE(CreateDirectoryW(wide(t / "dir").c_str(), nullptr));
+
+  auto dir = fs::OpenDest(fs::At(t / "dir"));
+  ASSERT_FALSE(dir);
+  EXPECT_EQ(dir.error().Text(), "open " + (t / "dir") + ": is a directory");
+
+  writeFile(t / "hidden", "keep");
+  ASSERT_TRUE(
+      SetFileAttributesW(wide(t / "hidden").c_str(), FILE_ATTRIBUTE_HIDDEN));
+  auto hidden = fs::OpenDest(fs::At(t / "hidden"));
+  ASSERT_FALSE(hidden);
+  EXPECT_EQ(hidden.error().message, fs::SystemText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(contentOf(t / "hidden"), "keep");
+
+  // The destination is the source itself: opening it empties nothing, and
+  // the identities match.
+  auto r = copyOne(t / "src", t.path() + "\\.\\src", 0666);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "same file");
+  EXPECT_EQ(contentOf(t / "src"), "data");
+
+  auto missing = fs::OpenDest(fs::At(t / "no\\such"));
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().Text(), "open " + (t / "no\\such") + ": " +
+                                        fs::SystemText(ERROR_PATH_NOT_FOUND));
+}
+
+TEST(Win32FileTest, SourceDirectoryOpensAndFailsToRead) {
+  WinTempDir t;
+  ASSERT_TRUE(CreateDirectoryW(wide(t / "dir").c_str(), nullptr));
+  auto in = fs::OpenSource(fs::At(t / "dir"));
+  ASSERT_TRUE(in) << in.error().Text();
+  auto out = fs::OpenDest(fs::At(t / "out"));
+  ASSERT_TRUE(out);
+  auto r = fs::CopyData(*in, t / "dir", *out, t / "out");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().op, "read");
+  EXPECT_EQ(r.error().path, t / "dir");
+}
+
+TEST(Win32WalkTest, NamesInByteOrderAndCleanedPaths) {
+  WinTempDir t;
+  ASSERT_TRUE(CreateDirectoryW(wide(t / "root").c_str(), nullptr));
+  // The system lists these case-blind; the walk wants byte order.
+  for (const char* name : {"b", "B2", "a", "_x", "Z", "\xc3\xa9", "10", "9"}) {
+    writeFile(t / ("root\\" + std::string(name)), name);
+  }
+  std::vector<std::string> seen;
+  ASSERT_TRUE(fs::Walk(t.path() + "/root/",
+                       [&](const fs::WalkEntry& e) -> base::Result<void> {
+                         seen.push_back(std::string(e.rel) + "|" + e.path);
+                         return {};
+                       }));
+  const std::string root = t / "root";
+  const std::vector<std::string> want = {"|" + t.path() + "/root/",
+                                         "10|" + root + "\\10",
+                                         "9|" + root + "\\9",
+                                         "B2|" + root + "\\B2",
+                                         "Z|" + root + "\\Z",
+                                         "_x|" + root + "\\_x",
+                                         "a|" + root + "\\a",
+                                         "b|" + root + "\\b",
+                                         "\xc3\xa9|" + root + "\\\xc3\xa9"};
+  EXPECT_EQ(seen, want);
+}
+
+TEST(Win32DirTest, LongPathsBeyondTheOldLimit) {
+  WinTempDir t;
+  std::string deep = t.path();
+  for (int i = 0; i < 12; ++i) {
+    deep += "\\" + std::string(30, static_cast<char>('a' + i));
+  }
+  ASSERT_GT(deep.size(), 400u);
+  ASSERT_TRUE(fs::MkdirAll(deep, 0755));
+  auto st = fs::Stat(deep);
+  ASSERT_TRUE(st) << st.error().Text();
+  EXPECT_TRUE(st->is_dir);
+
+  writeFile(t / "src", "deep bytes");
+  ASSERT_TRUE(copyOne(t / "src", deep + "\\file.txt", 0444));
+  EXPECT_EQ(contentOf(deep + "\\file.txt"), "deep bytes");
+  auto fst = fs::Lstat(deep + "\\file.txt");
+  ASSERT_TRUE(fst);
+  EXPECT_EQ(fst->mode, 0444u);
+
+  auto missing = fs::Stat(deep + "\\nope");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().path,
+            deep + "\\nope");  // named as given, not in the long form
+}
+
+TEST(Win32DirTest, MkdirAllOverAFile) {
+  WinTempDir t;
+  writeFile(t / "file", "x");
+  auto r = fs::MkdirAll(t / "file", 0755);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().Text(), "mkdir " + (t / "file") + ": " +
+                                  fs::SystemText(ERROR_PATH_NOT_FOUND));
+  auto below = fs::MkdirAll(t / "file\\sub", 0755);
+  ASSERT_FALSE(below);
+  EXPECT_EQ(below.error().op, "mkdir");
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The Win32 process services: environment names without regard to case, the
+// home directory's sources, the wide command line.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "proc/proc.hpp"
+
+namespace {
+
+// Sets (or with nullptr removes) a variable for one test.
+class EnvVar {
+ public:
+  EnvVar(const wchar_t* name, const wchar_t* value) : name_(name) {
+    wchar_t buf[32767];
+    const DWORD n = GetEnvironmentVariableW(name, buf, 32767);
+    if (n > 0 || GetLastError() != ERROR_ENVVAR_NOT_FOUND) {
+      old_ = std::wstring(buf, n);
+    }
+    SetEnvironmentVariableW(name, value);
+  }
+  ~EnvVar() {
+    SetEnvironmentVariableW(name_.c_str(), old_ ? old_->c_str() : nullptr);
+  }
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+
+ private:
+  std::wstring name_;
+  std::optional<std::wstring> old_;
+};
+
+TEST(Win32EnvTest, NamesWithoutRegardToCase) {
+  EnvVar v(L"Tavrin.Test.Var", L"\u4e2d\u6587 x");
+  for (const char* name :
+       {"Tavrin.Test.Var", "TAVRIN.TEST.VAR", "tavrin.test.var"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(proc::Getenv(name),
+              std::optional<std::string>("\xe4\xb8\xad\xe6\x96\x87 x"));
+  }
+  EnvVar empty(L"TAVRIN_TEST_EMPTY", L"");
+  EXPECT_EQ(proc::Getenv("tavrin_test_empty"), std::optional<std::string>(""));
+  EnvVar gone(L"TAVRIN_TEST_UNSET", nullptr);
+  EXPECT_EQ(proc::Getenv("TAVRIN_TEST_UNSET"), std::nullopt);
+}
+
+TEST(Win32EnvTest, HomeFromDriveAndPathElseProfile) {
+  {
+    EnvVar drive(L"HOMEDRIVE", L"Q:");
+    EnvVar path(L"HOMEPATH", L"\\users\\q");
+    EnvVar profile(L"USERPROFILE", L"P:\\profile");
+    EXPECT_EQ(proc::HomeDir(), "Q:\\users\\q");
+  }
+  {
+    EnvVar drive(L"HOMEDRIVE", nullptr);
+    EnvVar path(L"HOMEPATH", L"");
+    EnvVar profile(L"USERPROFILE", L"P:\\profile");
+    EXPECT_EQ(proc::HomeDir(), "P:\\profile");
+  }
+}
+
+TEST(Win32ArgsTest, WideArgumentsAsUtf8) {
+  std::wstring a0 = L"tavrin.exe", a1 = L"-c",
+               a2 = L"Z:\\\u4e2d\u6587\\\U0001F600.yaml", a3;
+  wchar_t* argv[] = {a0.data(), a1.data(), a2.data(), a3.data()};
+  const std::vector<std::string> want = {
+      "tavrin.exe", "-c", "Z:\\\xe4\xb8\xad\xe6\x96\x87\\\xf0\x9f\x98\x80.yaml",
+      ""};
+  EXPECT_EQ(proc::Utf8Args(4, argv), want);
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// Runs the YAML test suite (tests/data/yaml-test-suite, fetched by
+// scripts/fetch-yaml-test-suite.sh) through the YAML parser: every text that
+// must fail is refused, every valid text is read, and where the suite gives the
+// expected data as JSON, the key tree matches it.
+//
+// How a key tree is compared with the suite's JSON:
+// - Only the first document counts (tavrin reads the first, checks the rest);
+//   an empty stream or an empty first document is the empty table.
+// - Keys are compared as the parser gives them, before the reader lower-cases
+//   them; a scalar key is its text, so `1: a` gives the key "1" as in the JSON.
+// - Numbers compare by value, so 1 and 1.0 are equal.
+// - Plain scalars are typed by the core schema, as the suite's JSON is.
+//
+// Refusals that are right for a configuration (kRefusals), and what the
+// library does otherwise than the suite asks (kLibraryRefusals,
+// kLibraryAccepts, kDifferences) are listed in one place below, each with its
+// reason. A case not listed that goes wrong fails the test.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reader/parsers.hpp"
+
+namespace reader {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct SuiteCase {
+  std::string id;  // "<file id>-<case number>", e.g. "2JQS-0"
+  std::string name;
+  std::string yaml;
+  bool fail = false;
+  bool has_json = false;
+  std::string json;
+};
+
+std::vector<SuiteCase> loadSuite() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(TAVRIN_YAML_SUITE_DIR)) {
+    if (entry.path().extension() == ".js") {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<SuiteCase> cases;
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    const std::string text = buf.str();
+    // Each module is `export default <JSON>` after a comment line.
+    const std::string marker = "export default ";
+    const size_t at = text.find(marker);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << file << ": no module body";
+      continue;
+    }
+    const Json module = Json::parse(text.substr(at + marker.size()));
+    int n = 0;
+    for (const Json& c : module.at("cases")) {
+      SuiteCase sc;
+      sc.id = module.at("id").get<std::string>() + "-" + std::to_string(n++);
+      // Later cases of a group may leave out the name, "fail" and "json".
+      sc.name = c.contains("name") && c["name"].is_string()
+                    ? c["name"].get<std::string>()
+                    : module.at("name").get<std::string>();
+      sc.yaml = c.at("yaml").get<std::string>();
+      sc.fail =
+          c.contains("fail") && c["fail"].is_boolean() && c["fail"].get<bool>();
+      if (c.contains("json") && c["json"].is_string()) {
+        sc.has_json = true;
+        sc.json = c.at("json").get<std::string>();
+      }
+      cases.push_back(std::move(sc));
+    }
+  }
+  return cases;
+}
+
+Json toJson(const Value& v) {
+  switch (v.kind()) {
+    case Value::Kind::kNull:
+      return nullptr;
+    case Value::Kind::kBool:
+      return v.as_bool();
+    case Value::Kind::kInt:
+      return v.as_int();
+    case Value::Kind::kFloat:
+      return v.as_float();
+    case Value::Kind::kString:
+      return v.as_string();
+    case Value::Kind::kList: {
+      Json out = Json::array();
+      for (const Value& item : v.as_list()) {
+        out.push_back(toJson(item));
+      }
+      return out;
+    }
+    case Value::Kind::kTable: {
+      Json out = Json::object();
+      for (const auto& [key, member] : v.as_table()) {
+        out[key] = toJson(member);
+      }
+      return out;
+    }
+  }
+  return nullptr;
+}
+
+// The first JSON value of the suite's stream of documents; an empty stream
+// or a null first document is the empty table a configuration reads as.
+Json firstDocument(const std::string& stream) {
+  std::istringstream in(stream);
+  in >> std::ws;
+  if (in.eof()) {
+    return Json::object();
+  }
+  Json doc;
+  in >> doc;
+  return doc.is_null() ? Json::object() : doc;
+}
+
+// Valid texts a configuration reader refuses on purpose, told apart by the
+// start of the message after "line N, column M: ".
+const std::vector<std::pair<std::string, std::string>> kRefusals = {
+    {"the top level of the document is a list",
+     "a configuration is a mapping at the top level"},
+    {"the top level of the document is a single value",
+     "a configuration is a mapping at the top level"},
+    {"a mapping key must be a single value",
+     "a key path is made of text; a list or a mapping as a key has no name"},
+};
+
+// What the library (libyaml 0.2.5, a YAML 1.1 reader) does otherwise than
+// YAML 1.2 asks, and no check of ours makes up for. Each group is rare in a
+// configuration; none changes a value without an error.
+const std::vector<std::pair<std::string, std::vector<std::string>>>
+    kLibraryRefusals = {
+        {"a tab where YAML 1.2 takes it as white space (before a flow "
+         "collection, in a separation, at the start of block scalar text)",
+         {"6BCT-0", "6CA3-0", "96NN-0", "96NN-1", "A2M4-0", "DK95-0", "DK95-3",
+          "DK95-4", "Q5MG-0", "R4YG-0", "Y79Y-1", "Y79Y-10"}},
+        {"a reserved or YAML 1.3 directive, or a directive in a later "
+         "document",
+         {"2LFX-0", "6LVF-0", "BEC7-0", "MUS6-5", "MUS6-6", "W4TN-0"}},
+        {"a bare document after \"...\", or \"...\" with no document",
+         {"7Z25-0", "DK3J-0", "FP8R-0", "HWV9-0", "M7A3-0", "QT73-0"}},
+        {"an empty key (`: x`, `? ` alone) in a block or flow mapping",
+         {"2JQS-0", "6M2F-0", "CFD4-0", "FRK4-0", "M2N8-0", "NHX8-0", "NKF9-0",
+          "S3PD-0", "SM9W-1", "UKK6-0"}},
+        {"flow collection edge cases: ':' on the next line or glued to a "
+         "quoted key, a multi-line key, a plain scalar starting with a "
+         "flow indicator",
+         {"4ABK-0", "4MUZ-0", "4MUZ-1", "4MUZ-2", "58MP-0", "5MUD-0", "5T43-0",
+          "9SA2-0", "DBG4-0", "HM87-0", "K3WX-0", "NJ66-0", "UT92-0",
+          "VJP3-1"}},
+        {"an anchor name beyond letters, digits, '-' and '_' (the library "
+         "would cut it short and change the value: refused instead)",
+         {"2SXE-0", "8XYN-0", "W5VH-0", "Y2GN-0"}},
+        {"`?x` in a flow collection, which the library reads as the key `x`: "
+         "refused instead",
+         {"652Z-0", "HM87-1"}},
+};
+
+// Texts that must fail but are read, and values that differ.
+const std::map<std::string, std::string> kLibraryAccepts = {
+    {"MUS6-0", "a comment glued to a %YAML directive"},
+    {"S98Z-0",
+     "an empty block scalar whose leading blank lines are indented more "
+     "than its first line"},
+};
+const std::map<std::string, std::string> kDifferences = {
+    {"565N-0", "!!binary is decoded to its bytes; the suite keeps base64"},
+    {"L24T-1",
+     "the library drops the last line break of a literal scalar ending in "
+     "a line of spaces at the end of the text"},
+};
+
+bool listedRefusal(const std::string& id) {
+  for (const auto& [reason, ids] : kLibraryRefusals) {
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string messageBody(const std::string& text) {
+  // "line N, column M: message" -> "message"
+  if (text.rfind("line ", 0) == 0) {
+    const size_t colon = text.find(": ");
+    if (colon != std::string::npos) {
+      return text.substr(colon + 2);
+    }
+  }
+  return text;
+}
+
+const std::string* refusalReason(const std::string& message) {
+  const std::string body = messageBody(message);
+  for (const auto& [start, reason] : kRefusals) {
+    if (body.rfind(start, 0) == 0) {
+      return &reason;
+    }
+  }
+  return nullptr;
+}
+
+// Bytes that are not UTF-8 show as U+FFFD.
+std::string dump(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+TEST(YamlSuiteTest, EveryCase) {
+  const std::vector<SuiteCase> cases = loadSuite();
+  ASSERT_EQ(cases.size(), 402u);
+
+  std::vector<std::string> fail_accepted, valid_refused, values_differ;
+  std::map<std::string, std::vector<std::string>> refused_on_purpose;
+  for (const SuiteCase& c : cases) {
+    SCOPED_TRACE(c.id + " " + c.name);
+    const auto r = ParseYaml(c.yaml);
+    if (c.fail) {
+      if (r) {
+        fail_accepted.push_back(c.id);
+        if (kLibraryAccepts.count(c.id) == 0) {
+          ADD_FAILURE() << "accepted a text that must fail";
+        }
+      }
+      continue;
+    }
+    if (!r) {
+      if (const std::string* reason = refusalReason(r.error().Text())) {
+        refused_on_purpose[*reason].push_back(c.id);
+      } else {
+        valid_refused.push_back(c.id);
+        if (!listedRefusal(c.id)) {
+          ADD_FAILURE() << "refused a valid text: " << r.error().Text();
+        }
+      }
+      continue;
+    }
+    if (!c.has_json) {
+      continue;
+    }
+    const Json got = toJson(Value::MakeTable(*r));
+    const Json want = firstDocument(c.json);
+    if (got == want) {
+      continue;
+    }
+    values_differ.push_back(c.id);
+    if (kDifferences.count(c.id) != 0) {
+      continue;
+    }
+    ADD_FAILURE() << "got " << dump(got) << "\nwant " << dump(want);
+  }
+
+  auto list = [](const std::vector<std::string>& ids) {
+    std::string out;
+    for (const std::string& id : ids) {
+      out += " " + id;
+    }
+    return out;
+  };
+  std::cout << "yaml-test-suite: " << cases.size() << " cases; must fail but "
+            << "accepted: " << fail_accepted.size()
+            << "; valid but refused: " << valid_refused.size()
+            << "; values that differ: " << values_differ.size() << "\n";
+  for (const auto& [reason, ids] : refused_on_purpose) {
+    std::cout << "  refused on purpose (" << reason << "): " << ids.size()
+              << "\n   " << list(ids) << "\n";
+  }
+  std::cout << "  must fail but accepted:" << list(fail_accepted)
+            << "\n  valid but refused:" << list(valid_refused)
+            << "\n  values that differ:" << list(values_differ) << "\n";
+}
+
+}  // namespace
+}  // namespace reader
