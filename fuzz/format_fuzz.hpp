@@ -31,6 +31,6 @@ inline int FuzzFormat(std::string_view format, const uint8_t* data,
   const std::vector<reader::Field> record = {
       {"I18n", nullptr, {{"Src", &src, {}}, {"Dst", &dst, {}}}},
   };
-  (void)reader::DecodeTree(lower, false, record);
+  (void)reader::DecodeTree(lower, reader::EnvOverrides::kOff, record);
   return 0;
 }

@@ -154,22 +154,16 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const
     }
     // A file with one name, reached directly, is nobody else's.
     if (dst->ThroughLink() || dst_info->nlink > 1) {
-      if (auto r = guard.NotSource(*dst_info, destFile.path, "file"); !r) {
-        return r;
-      }
+      TAVRIN_TRY(guard.NotSource(*dst_info, destFile.path, "file"));
     }
     if (dst_info->size > 0) {
-      if (auto r = fs::Truncate(*dst, destFile.path); !r) {
-        return r;
-      }
+      TAVRIN_TRY(fs::Truncate(*dst, destFile.path));
     }
   }
 
   // Only a regular file's examined size is the size of what opens.
   const int64_t size_hint = info.is_regular ? static_cast<int64_t>(info.size) : -1;
-  if (auto r = fs::CopyData(*src, srcFile.path, *dst, destFile.path, size_hint); !r) {
-    return r;
-  }
+  TAVRIN_TRY(fs::CopyData(*src, srcFile.path, *dst, destFile.path, size_hint));
   return fs::SetMode(*dst, permOf(info), destFile.path);
 }
 
@@ -198,9 +192,7 @@ class Mirror {
         return guard_.Refusal("source and destination are the same directory");
       }
       if (root_reached_ == fs::DirReached::kThroughLink) {
-        if (auto r = guard_.NotSource(dest_root_, clean_dest_, "directory"); !r) {
-          return r;
-        }
+        TAVRIN_TRY(guard_.NotSource(dest_root_, clean_dest_, "directory"));
       }
       src_root_ = info;
       // The root's destination is the destination root, made by copyDir's
@@ -292,9 +284,7 @@ class Mirror {
 }  // namespace
 
 base::Result<void> copyDir(const std::string& srcDir, const std::string& destDir) {
-  if (auto made = fs::MkdirAll(destDir, 0755); !made) {
-    return made;
-  }
+  TAVRIN_TRY(fs::MkdirAll(destDir, 0755));
   // The identity of the destination root, to tell whether the source root is
   // the same directory. Its entry is examined as such first, so that a link
   // there is seen (and then followed).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the Windows build needs from Debian (mingw-w64, Wine, ...) and
 # cross-builds its libraries once into a prefix for the mingw-w64 toolchain:
-#   - yaml-cpp and libyaml from Debian's source packages (apt-get source),
+#   - libyaml from Debian's source package (apt-get source),
 #     static;
 #   - GoogleTest from Debian's googletest package (/usr/src/googletest);
 #   - the header-only toml++ and nlohmann-json: Debian's headers copied, with
@@ -22,7 +22,7 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 
 # The versions the prefix is made from; a change rebuilds it.
 stamp=$(dpkg-query -W -f='${Package}=${Version}\n' g++-mingw-w64-x86-64-posix \
-  libtomlplusplus-dev nlohmann-json3-dev googletest libyaml-cpp-dev libyaml-dev 2>/dev/null |
+  libtomlplusplus-dev nlohmann-json3-dev googletest libyaml-dev 2>/dev/null |
   sort; sha256sum "$toolchain" "$0" | cut -d' ' -f1)
 if [[ -f $prefix/.stamp && "$(cat "$prefix/.stamp")" == "$stamp" ]]; then
   echo "$prefix"
@@ -77,12 +77,10 @@ cross_build() {  # source-dir name cmake-args...
 }
 
 # --- Debian source packages -------------------------------------------------
-(cd "$work" && apt-get source -qq yaml-cpp libyaml >/dev/null 2>&1) || {
-  echo "windows-deps.sh: apt-get source yaml-cpp libyaml failed" >&2
+(cd "$work" && apt-get source -qq libyaml >/dev/null 2>&1) || {
+  echo "windows-deps.sh: apt-get source libyaml failed" >&2
   exit 1
 }
-cross_build "$(ls -d "$work"/yaml-cpp-*/ | head -n1)" yaml-cpp \
-  -DYAML_BUILD_SHARED_LIBS=OFF -DYAML_CPP_BUILD_TESTS=OFF -DYAML_CPP_BUILD_TOOLS=OFF
 # libyaml's headers mark the API for DLL import unless YAML_DECLARE_STATIC is
 # defined; the toolchain file defines it for every compile.
 cross_build "$(ls -d "$work"/libyaml-*/ | head -n1)" libyaml -DINSTALL_CMAKE_DIR=lib/cmake/yaml

@@ -95,3 +95,14 @@ class [[nodiscard]] Result<void> {
 };
 
 }  // namespace base
+
+// Returns the error of `expr`, a Result, from the enclosing function when it
+// failed; a success goes on to the next statement. A macro because only the
+// caller's own `return` can leave the caller, and the statement-expression
+// that would let it also yield the value is not standard C++.
+#define TAVRIN_TRY(expr)                           \
+  do {                                             \
+    if (auto tavrin_try_ = (expr); !tavrin_try_) { \
+      return tavrin_try_.error();                  \
+    }                                              \
+  } while (false)

@@ -1,12 +1,15 @@
 #pragma once
 
-// Small UTF-8 helpers shared by the layers that show or build text.
+// Small text helpers shared by the layers that show, build or parse text.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "base/result.hpp"
 
 namespace base {
 
@@ -28,5 +31,27 @@ void AppendHex(std::string& out, uint32_t v, int digits);
 // ASCII blank, format characters, private use, non-characters) as \uNNNN or
 // \UNNNNNNNN; printable characters beyond ASCII stand unchanged.
 std::string Quote(std::string_view s);
+
+// `s` with A-Z lower-cased (or a-z upper-cased); other bytes, UTF-8 included,
+// stay as they are, so keys fold the same in every locale.
+std::string LowerAscii(std::string s);
+std::string UpperAscii(std::string s);
+
+// Whether `a` and `b` are equal once A-Z are folded to a-z.
+bool EqualFoldAscii(std::string_view a, std::string_view b);
+
+// `s` cut at every '.': "a..b" gives {"a", "", "b"}, "" gives {""}.
+std::vector<std::string> SplitDots(std::string_view s);
+
+// 3 when `s` begins with the UTF-8 byte-order mark, else 0.
+size_t BomLength(std::string_view s);
+
+// The value of hexadecimal digit `c` (either case), or -1.
+int HexDigitValue(char c);
+
+// An error placed in a file's text: "line N: what" and
+// "line N, column M: what".
+Error ErrorAt(long long line, std::string_view what);
+Error ErrorAt(long long line, long long column, std::string_view what);
 
 }  // namespace base

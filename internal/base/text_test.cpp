@@ -54,5 +54,51 @@ TEST(DecodeRune, RejectsWhatIsNotWellFormed) {
   }
 }
 
+TEST(SplitDots, KeepsEmptyParts) {
+  struct Row {
+    std::string in;
+    std::vector<std::string> want;
+  };
+  const std::vector<Row> rows = {
+      {"", {""}},
+      {"a", {"a"}},
+      {"i18n.src", {"i18n", "src"}},
+      {"a..b", {"a", "", "b"}},
+      {".a.", {"", "a", ""}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.in);
+    EXPECT_EQ(SplitDots(row.in), row.want);
+  }
+}
+
+TEST(AsciiFolding, LeavesBytesBeyondAsciiAlone) {
+  EXPECT_EQ(LowerAscii("I18N.\xC3\x84Src"), "i18n.\xC3\x84src");
+  EXPECT_EQ(UpperAscii("i18n.\xC3\xA4src"), "I18N.\xC3\xA4SRC");
+  EXPECT_TRUE(EqualFoldAscii("I18n", "i18N"));
+  EXPECT_FALSE(EqualFoldAscii("\xC3\x84", "\xC3\xA4"));
+  EXPECT_FALSE(EqualFoldAscii("src", "srcs"));
+}
+
+TEST(BomLength, OnlyAWholeMarkAtTheStart) {
+  EXPECT_EQ(BomLength("\xEF\xBB\xBF{"), 3u);
+  EXPECT_EQ(BomLength("\xEF\xBB"), 0u);
+  EXPECT_EQ(BomLength("a\xEF\xBB\xBF"), 0u);
+}
+
+TEST(HexDigitValue, BothCasesAndNothingElse) {
+  EXPECT_EQ(HexDigitValue('0'), 0);
+  EXPECT_EQ(HexDigitValue('f'), 15);
+  EXPECT_EQ(HexDigitValue('F'), 15);
+  EXPECT_EQ(HexDigitValue('g'), -1);
+  EXPECT_EQ(HexDigitValue('/'), -1);
+}
+
+TEST(ErrorAt, PlacesTheMessage) {
+  EXPECT_EQ(ErrorAt(3, "expected '='").Text(), "line 3: expected '='");
+  EXPECT_EQ(ErrorAt(3, 7, "unexpected '}'").Text(),
+            "line 3, column 7: unexpected '}'");
+}
+
 }  // namespace
 }  // namespace base

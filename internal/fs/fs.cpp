@@ -214,9 +214,7 @@ Result<void> MkdirAll(const std::string& path, uint32_t perm) {
     const std::string parent = parent_end == vol_len
                                    ? path.substr(0, vol_len) + kSeparator
                                    : path.substr(0, parent_end);
-    if (auto r = MkdirAll(parent, perm); !r) {
-      return r;
-    }
+    TAVRIN_TRY(MkdirAll(parent, perm));
   }
 
   if (auto r = Mkdir(path, perm); !r) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>  // strerror
 #include <memory>   // unique_ptr
+#include <optional>
 
 namespace fs {
 namespace {
@@ -107,16 +108,24 @@ class DirAccess {
   }
 };
 
+namespace {
+// How a destination file came to be open: made by this open, or there
+// before; reached by its own name, or through a symbolic link.
+enum class Origin { kExisting, kCreated };
+enum class Route { kDirect, kThroughLink };
+}  // namespace
+
 class FileAccess {
  public:
-  static File Make(int fd, bool created, bool mode_known, uint32_t mode,
-                   bool through_link = false) {
+  // `mode` is the file's permission bits where they are known without asking.
+  static File Make(int fd, Origin origin, std::optional<uint32_t> mode,
+                   Route route = Route::kDirect) {
     File f;
     f.handle_ = fd;
-    f.created_ = created;
-    f.through_link_ = through_link;
-    f.mode_known_ = mode_known;
-    f.mode_ = mode;
+    f.created_ = origin == Origin::kCreated;
+    f.through_link_ = route == Route::kThroughLink;
+    f.mode_known_ = mode.has_value();
+    f.mode_ = mode.value_or(0);
     return f;
   }
   static void SetMode(File& f, uint32_t mode) {
@@ -232,9 +241,7 @@ Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
     }
   }
   // Anything unusual gets the full rules and their exact failure texts.
-  if (auto r = MkdirAll(at.path, perm); !r) {
-    return r.error();
-  }
+  TAVRIN_TRY(MkdirAll(at.path, perm));
   auto self = Lstat(at.path);
   return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
 }
@@ -356,7 +363,7 @@ Result<File> OpenSource(const At& at) {
   if (fd < 0) {
     return sysError("open", at.path, errno);
   }
-  return FileAccess::Make(fd, false, false, 0);
+  return FileAccess::Make(fd, Origin::kExisting, std::nullopt);
 }
 
 Result<File> OpenDest(const At& at) {
@@ -370,8 +377,11 @@ Result<File> OpenDest(const At& at) {
     return ::openat(dirfd, name, O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
   });
   if (fd >= 0) {
-    const bool known = at.dir != nullptr && at.dir->PlainCreateMode();
-    return FileAccess::Make(fd, true, known, known ? NewFileMode() : 0);
+    std::optional<uint32_t> mode;
+    if (at.dir != nullptr && at.dir->PlainCreateMode()) {
+      mode = NewFileMode();
+    }
+    return FileAccess::Make(fd, Origin::kCreated, mode);
   }
   if (errno != EEXIST) {
     return sysError("open", at.path, errno);
@@ -380,10 +390,10 @@ Result<File> OpenDest(const At& at) {
   // reached through one is known as such; and no open waits, so a pipe or a
   // device at the path can be told apart (Fstat) before anything is written.
   constexpr int kExisting = O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  bool through_link = false;
+  Route route = Route::kDirect;
   fd = retry([&] { return ::openat(dirfd, name, kExisting | O_NOFOLLOW, 0666); });
   if (fd < 0 && errno == ELOOP) {
-    through_link = true;
+    route = Route::kThroughLink;
     fd = retry([&] { return ::openat(dirfd, name, kExisting, 0666); });
   }
   if (fd < 0) {
@@ -393,7 +403,7 @@ Result<File> OpenDest(const At& at) {
     }
     return sysError("open", at.path, errno);
   }
-  return FileAccess::Make(fd, false, false, 0, through_link);
+  return FileAccess::Make(fd, Origin::kExisting, std::nullopt, route);
 }
 
 Result<FileInfo> Fstat(const Dir& d, const std::string& path) {

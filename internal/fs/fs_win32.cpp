@@ -5,35 +5,15 @@
 #include <algorithm>  // std::min
 #include <string>
 
+#include "base/wide.hpp"
+
 namespace fs {
 namespace {
 
 // --- Texts ---
 
-std::wstring widen(std::string_view s) {
-  if (s.empty()) {
-    return {};
-  }
-  const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(),
-                                    static_cast<int>(s.size()), nullptr, 0);
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()),
-                      w.data(), n);
-  return w;
-}
-
-std::string narrow(std::wstring_view w) {
-  if (w.empty()) {
-    return {};
-  }
-  const int n =
-      WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
-                          nullptr, 0, nullptr, nullptr);
-  std::string s(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
-                      s.data(), n, nullptr, nullptr);
-  return s;
-}
+using base::Narrow;
+using base::Widen;
 
 // The name the system is given for `path`. Paths longer than the old limit
 // of 260 characters (248 for a directory to be created) go in the long form
@@ -41,7 +21,7 @@ std::string narrow(std::wstring_view w) {
 // "..": the system makes the full path first. Everything else goes as
 // written.
 std::wstring sysPath(const std::string& path) {
-  std::wstring w = widen(path);
+  std::wstring w = Widen(path);
   constexpr size_t kShortLimit = 240;
   if (w.size() < kShortLimit || w.rfind(LR"(\\?\)", 0) == 0) {
     return w;
@@ -246,7 +226,7 @@ std::string SystemText(uint32_t code) {
   while (n > 0 && (buf[n - 1] == L'\n' || buf[n - 1] == L'\r')) {
     --n;
   }
-  return narrow(std::wstring_view(buf, n));
+  return Narrow(std::wstring_view(buf, n));
 }
 
 class DirAccess {
@@ -331,7 +311,7 @@ Result<std::string> Getwd() {
     return lastError("getwd", ".");
   }
   buf.resize(got);
-  return narrow(buf);
+  return Narrow(buf);
 }
 
 Result<std::string> Abs(std::string_view path) {
@@ -339,7 +319,7 @@ Result<std::string> Abs(std::string_view path) {
   if (hasNul(p)) {
     return sysError("FullPath", p, ERROR_INVALID_NAME);
   }
-  const std::wstring w = widen(p);
+  const std::wstring w = Widen(p);
   const DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
   std::wstring full(n, L'\0');
   const DWORD got =
@@ -348,7 +328,7 @@ Result<std::string> Abs(std::string_view path) {
     return lastError("FullPath", p);
   }
   full.resize(got);
-  return Clean(narrow(full));
+  return Clean(Narrow(full));
 }
 
 // --- Directories ---
@@ -457,7 +437,7 @@ Result<void> ReadNames(const Dir&, const std::string& path, Names& names) {
   for (;;) {
     const std::wstring_view name(fd.cFileName);
     if (name != L"." && name != L"..") {
-      names.Add(narrow(name));
+      names.Add(Narrow(name));
     }
     if (!FindNextFileW(h, &fd)) {
       const DWORD code = GetLastError();

@@ -8,33 +8,13 @@
 #include <atomic>
 #include <cstdio>  // _fileno, stdout, stderr
 
+#include "base/wide.hpp"
+
 namespace proc {
 namespace {
 
-std::wstring widen(std::string_view s) {
-  if (s.empty()) {
-    return {};
-  }
-  const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(),
-                                    static_cast<int>(s.size()), nullptr, 0);
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()),
-                      w.data(), n);
-  return w;
-}
-
-std::string narrow(std::wstring_view w) {
-  if (w.empty()) {
-    return {};
-  }
-  const int n =
-      WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
-                          nullptr, 0, nullptr, nullptr);
-  std::string s(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
-                      s.data(), n, nullptr, nullptr);
-  return s;
-}
+using base::Narrow;
+using base::Widen;
 
 void writeAll(DWORD which, std::string_view text) {
   HANDLE h = GetStdHandle(which);
@@ -45,7 +25,7 @@ void writeAll(DWORD which, std::string_view text) {
   // every character as it is. Pipes and files get the bytes unchanged.
   DWORD console_mode = 0;
   if (GetConsoleMode(h, &console_mode)) {
-    std::wstring w = widen(text);
+    std::wstring w = Widen(text);
     std::wstring_view rest(w);
     while (!rest.empty()) {
       DWORD written = 0;
@@ -100,7 +80,7 @@ void WriteStderr(std::string_view text) {
 }
 
 std::optional<std::string> Getenv(const std::string& name) {
-  const std::wstring wname = widen(name);
+  const std::wstring wname = Widen(name);
   std::wstring value(256, L'\0');
   for (;;) {
     SetLastError(ERROR_SUCCESS);
@@ -114,7 +94,7 @@ std::optional<std::string> Getenv(const std::string& name) {
     }
     if (n < value.size()) {
       value.resize(n);
-      return narrow(value);
+      return Narrow(value);
     }
     value.resize(n);
   }
@@ -133,7 +113,7 @@ std::vector<std::string> Utf8Args(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   args.reserve(static_cast<size_t>(argc));
   for (int i = 0; i < argc; ++i) {
-    args.push_back(narrow(argv[i]));
+    args.push_back(Narrow(argv[i]));
   }
   return args;
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.hpp"
 #include "proc/proc.hpp"
 #include "reader/parsers.hpp"
 
@@ -40,22 +41,14 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-base::Error errorAt(int line, const std::string& what) {
-  return base::Error::Msg("line " + std::to_string(line) + ": " + what);
-}
-
 class DotenvParser {
  public:
   explicit DotenvParser(std::string_view text) : text_(text) {}
 
   base::Result<Table> Parse() {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      pos_ = 3;
-    }
+    pos_ = base::BomLength(text_);
     while (pos_ < text_.size()) {
-      if (auto r = parseLine(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(parseLine());
     }
     Table out;
     for (auto& [key, value] : values_) {
@@ -103,14 +96,14 @@ class DotenvParser {
     }
     const std::string key(text_.substr(key_start, pos_ - key_start));
     if (key.empty()) {
-      return errorAt(key_line,
-                     "expected a key of letters, digits, '_' and '.', found " +
-                         describeNext());
+      return base::ErrorAt(
+          key_line, "expected a key of letters, digits, '_' and '.', found " +
+                        describeNext());
     }
     skipBlanks();
     if (peek() != '=' && peek() != ':') {
-      return errorAt(key_line, "expected '=' or ':' after key \"" + key +
-                                   "\", found " + describeNext());
+      return base::ErrorAt(key_line, "expected '=' or ':' after key \"" + key +
+                                         "\", found " + describeNext());
     }
     ++pos_;
     skipBlanks();
@@ -124,8 +117,9 @@ class DotenvParser {
       value = std::move(*quoted);
       skipBlanks();
       if (!atLineEnd() && peek() != '#') {
-        return errorAt(line_, "unexpected text after the closing quote of \"" +
-                                  key + "\"");
+        return base::ErrorAt(
+            line_,
+            "unexpected text after the closing quote of \"" + key + "\"");
       }
     } else {
       const size_t start = pos_;
@@ -145,9 +139,10 @@ class DotenvParser {
     skipLineEnd();
 
     if (referenced_bytes_ > kMaxTotalBytes) {
-      return errorAt(key_line, "values grow beyond " +
-                                   std::to_string(kMaxTotalBytes >> 20) +
-                                   " MiB in all through $NAME references");
+      return base::ErrorAt(key_line,
+                           "values grow beyond " +
+                               std::to_string(kMaxTotalBytes >> 20) +
+                               " MiB in all through $NAME references");
     }
     values_[key] = std::move(value);
     return {};
@@ -169,10 +164,10 @@ class DotenvParser {
       ++pos_;
     }
     if (pos_ >= text_.size()) {
-      return errorAt(key_line, std::string("the value of \"") + key +
-                                   "\" has no closing " +
-                                   (quote == '"' ? "double" : "single") +
-                                   " quote");
+      return base::ErrorAt(key_line, std::string("the value of \"") + key +
+                                         "\" has no closing " +
+                                         (quote == '"' ? "double" : "single") +
+                                         " quote");
     }
     const std::string_view raw = text_.substr(start, pos_ - start);
     ++pos_;  // the closing quote
@@ -226,9 +221,10 @@ class DotenvParser {
           }
           i = braced ? name_end + 1 : name_end;
           if (out.size() > kMaxValueBytes) {
-            return errorAt(key_line, "a value grows beyond " +
-                                         std::to_string(kMaxValueBytes >> 20) +
-                                         " MiB through $NAME references");
+            return base::ErrorAt(key_line,
+                                 "a value grows beyond " +
+                                     std::to_string(kMaxValueBytes >> 20) +
+                                     " MiB through $NAME references");
           }
           continue;
         }

@@ -79,19 +79,6 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
 std::string describe(const Token& t) {
   switch (t.kind) {
     case Tok::kEof:
@@ -126,9 +113,7 @@ std::string describe(const Token& t) {
 class Lexer {
  public:
   explicit Lexer(std::string_view text) : text_(text) {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      pos_ = 3;
-    }
+    pos_ = base::BomLength(text_);
   }
 
   // From the next token on, the text is read as JSON: ':' separates, and
@@ -136,9 +121,7 @@ class Lexer {
   void SetJson() { json_ = true; }
 
   base::Result<Token> Next() {
-    if (auto r = skipSpaceAndComments(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(skipSpaceAndComments());
     Token t;
     t.line = line_;
     t.column = column();
@@ -199,11 +182,6 @@ class Lexer {
     return errorHere("unexpected " + describeByte(c));
   }
 
-  base::Error errorAt(int line, int col, const std::string& what) const {
-    return base::Error::Msg("line " + std::to_string(line) + ", column " +
-                            std::to_string(col) + ": " + what);
-  }
-
  private:
   int column() const { return static_cast<int>(pos_ - line_start_) + 1; }
 
@@ -231,7 +209,7 @@ class Lexer {
   }
 
   base::Error errorHere(const std::string& what) const {
-    return errorAt(line_, column(), what);
+    return base::ErrorAt(line_, column(), what);
   }
 
   static std::string describeByte(char c) {
@@ -277,8 +255,8 @@ class Lexer {
           }
         }
         if (pos_ >= text_.size()) {
-          return errorAt(line, col,
-                         "comment opened with '/*' is never closed with '*/'");
+          return base::ErrorAt(
+              line, col, "comment opened with '/*' is never closed with '*/'");
         }
         pos_ += 2;
       } else {
@@ -312,13 +290,14 @@ class Lexer {
     bool in_inner = false;  // inside a quoted string within `${...}`
     while (true) {
       if (pos_ >= text_.size()) {
-        return errorAt(t.line, t.column, "string is never closed with '\"'");
+        return base::ErrorAt(t.line, t.column,
+                             "string is never closed with '\"'");
       }
       const char c = text_[pos_];
       if (c == '\n') {
         if (interp_depth == 0) {
-          return errorAt(t.line, t.column,
-                         "string is never closed with '\"' on its line");
+          return base::ErrorAt(t.line, t.column,
+                               "string is never closed with '\"' on its line");
         }
         t.text += c;
         ++pos_;
@@ -364,9 +343,7 @@ class Lexer {
         ++pos_;
         continue;
       }
-      if (auto r = escape(t.text); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(escape(t.text));
     }
   }
 
@@ -374,7 +351,7 @@ class Lexer {
     const int col = column();
     ++pos_;
     if (pos_ >= text_.size()) {
-      return errorAt(line_, col, "string ends inside an escape sequence");
+      return base::ErrorAt(line_, col, "string ends inside an escape sequence");
     }
     const char e = text_[pos_++];
     if (json_) {
@@ -412,11 +389,12 @@ class Lexer {
         const int digits = e == 'x' ? 2 : e == 'u' ? 4 : 8;
         uint32_t cp = 0;
         for (int i = 0; i < digits; ++i) {
-          const int d = pos_ < text_.size() ? hexDigit(text_[pos_]) : -1;
+          const int d =
+              pos_ < text_.size() ? base::HexDigitValue(text_[pos_]) : -1;
           if (d < 0) {
-            return errorAt(line_, col,
-                           std::string("escape \\") + e + " needs " +
-                               std::to_string(digits) + " hex digits");
+            return base::ErrorAt(line_, col,
+                                 std::string("escape \\") + e + " needs " +
+                                     std::to_string(digits) + " hex digits");
           }
           cp = cp * 16 + static_cast<uint32_t>(d);
           ++pos_;
@@ -424,8 +402,8 @@ class Lexer {
         if (e == 'x') {
           out += static_cast<char>(cp);
         } else if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-          return errorAt(line_, col,
-                         "escape is not a valid Unicode code point");
+          return base::ErrorAt(line_, col,
+                               "escape is not a valid Unicode code point");
         } else {
           base::AppendUtf8(out, cp);
         }
@@ -438,17 +416,17 @@ class Lexer {
       uint32_t v = static_cast<uint32_t>(e - '0');
       for (int i = 0; i < 2; ++i) {
         if (pos_ >= text_.size() || text_[pos_] < '0' || text_[pos_] > '7') {
-          return errorAt(line_, col, "octal escape needs 3 digits");
+          return base::ErrorAt(line_, col, "octal escape needs 3 digits");
         }
         v = v * 8 + static_cast<uint32_t>(text_[pos_++] - '0');
       }
       if (v > 255) {
-        return errorAt(line_, col, "octal escape is greater than 255");
+        return base::ErrorAt(line_, col, "octal escape is greater than 255");
       }
       out += static_cast<char>(v);
       return {};
     }
-    return errorAt(
+    return base::ErrorAt(
         line_, col,
         "unknown escape sequence: backslash before " + describeByte(e));
   }
@@ -463,14 +441,15 @@ class Lexer {
       return {};
     }
     if (e != 'u') {
-      return errorAt(
+      return base::ErrorAt(
           line_, col,
           "unknown escape sequence: backslash before " + describeByte(e));
     }
     auto hex4 = [this]() -> int32_t {
       int32_t v = 0;
       for (int i = 0; i < 4; ++i) {
-        const int d = pos_ + i < text_.size() ? hexDigit(text_[pos_ + i]) : -1;
+        const int d =
+            pos_ + i < text_.size() ? base::HexDigitValue(text_[pos_ + i]) : -1;
         if (d < 0) {
           return -1;
         }
@@ -480,7 +459,7 @@ class Lexer {
     };
     int32_t cp = hex4();
     if (cp < 0) {
-      return errorAt(line_, col, "escape \\u needs 4 hex digits");
+      return base::ErrorAt(line_, col, "escape \\u needs 4 hex digits");
     }
     pos_ += 4;
     if (cp >= 0xD800 && cp <= 0xDBFF && text_.substr(pos_, 2) == "\\u") {
@@ -494,7 +473,8 @@ class Lexer {
       }
     }
     if (cp >= 0xD800 && cp <= 0xDFFF) {
-      return errorAt(line_, col, "escape is not a valid Unicode code point");
+      return base::ErrorAt(line_, col,
+                           "escape is not a valid Unicode code point");
     }
     base::AppendUtf8(out, static_cast<uint32_t>(cp));
     return {};
@@ -510,23 +490,24 @@ class Lexer {
     const std::string_view anchor = text_.substr(pos_, identLength(pos_));
     pos_ += anchor.size();
     if (anchor.empty()) {
-      return errorAt(t.line, t.column,
-                     "heredoc needs an identifier after '<<'");
+      return base::ErrorAt(t.line, t.column,
+                           "heredoc needs an identifier after '<<'");
     }
     if (pos_ < text_.size() && text_[pos_] == '\r') {
       ++pos_;
     }
     if (pos_ >= text_.size() || text_[pos_] != '\n') {
-      return errorAt(t.line, t.column, "heredoc anchor must end its line");
+      return base::ErrorAt(t.line, t.column,
+                           "heredoc anchor must end its line");
     }
     ++pos_;
     newline();
     std::vector<std::string_view> lines;
     while (true) {
       if (pos_ >= text_.size()) {
-        return errorAt(t.line, t.column,
-                       "heredoc is never closed with a line '" +
-                           std::string(anchor) + "'");
+        return base::ErrorAt(t.line, t.column,
+                             "heredoc is never closed with a line '" +
+                                 std::string(anchor) + "'");
       }
       size_t end = text_.find('\n', pos_);
       const bool last = end == std::string_view::npos;
@@ -649,9 +630,7 @@ class Parser {
   explicit Parser(std::string_view text) : lexer_(text) {}
 
   base::Result<Table> Parse() {
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     if (tok_.kind == Tok::kLBrace) {
       lexer_.SetJson();
       auto root = parseJsonObject(0);
@@ -664,9 +643,7 @@ class Parser {
       return root;
     }
     Table root;
-    if (auto r = parseBody(root, Tok::kEof, 0); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(parseBody(root, Tok::kEof, 0));
     return root;
   }
 
@@ -681,8 +658,8 @@ class Parser {
   }
 
   base::Error unexpected(const std::string& expected) const {
-    return lexer_.errorAt(tok_.line, tok_.column,
-                          "expected " + expected + ", found " + describe(tok_));
+    return base::ErrorAt(tok_.line, tok_.column,
+                         "expected " + expected + ", found " + describe(tok_));
   }
 
   static bool isKey(const Token& t) {
@@ -697,13 +674,9 @@ class Parser {
       if (!isKey(tok_)) {
         return unexpected(end == Tok::kEof ? "a key" : "a key or '}'");
       }
-      if (auto r = parseItem(table, depth); !r) {
-        return r;
-      }
+      TAVRIN_TRY(parseItem(table, depth));
       if (tok_.kind == Tok::kComma) {
-        if (auto r = advance(); !r) {
-          return r;
-        }
+        TAVRIN_TRY(advance());
       }
     }
     return {};
@@ -711,13 +684,9 @@ class Parser {
 
   base::Result<void> parseItem(Table& table, int depth) {
     std::vector<std::string> keys{tok_.text};
-    if (auto r = advance(); !r) {
-      return r;
-    }
+    TAVRIN_TRY(advance());
     if (tok_.kind == Tok::kAssign) {
-      if (auto r = advance(); !r) {
-        return r;
-      }
+      TAVRIN_TRY(advance());
       auto value = parseValue(depth + 1);
       if (!value) {
         return value.error();
@@ -728,14 +697,12 @@ class Parser {
     while (tok_.kind == Tok::kIdent || tok_.kind == Tok::kString) {
       // Each label is one more level of nesting in the tree.
       if (depth + static_cast<int>(keys.size()) >= kMaxDepth) {
-        return lexer_.errorAt(
+        return base::ErrorAt(
             tok_.line, tok_.column,
             "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
       }
       keys.push_back(tok_.text);
-      if (auto r = advance(); !r) {
-        return r;
-      }
+      TAVRIN_TRY(advance());
     }
     if (tok_.kind != Tok::kLBrace) {
       return unexpected(keys.size() == 1
@@ -775,31 +742,27 @@ class Parser {
   // `{ items }`, the current token being '{'.
   base::Result<Table> parseObject(int depth) {
     if (depth > kMaxDepth) {
-      return lexer_.errorAt(
+      return base::ErrorAt(
           tok_.line, tok_.column,
           "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
     }
     const int line = tok_.line;
     const int col = tok_.column;
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     Table table;
     if (auto r = parseBody(table, Tok::kRBrace, depth); !r) {
       if (tok_.kind == Tok::kEof) {
-        return lexer_.errorAt(line, col, "'{' is never closed with '}'");
+        return base::ErrorAt(line, col, "'{' is never closed with '}'");
       }
       return r.error();
     }
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     return table;
   }
 
   base::Result<Value> parseValue(int depth) {
     if (depth > kMaxDepth) {
-      return lexer_.errorAt(
+      return base::ErrorAt(
           tok_.line, tok_.column,
           "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
     }
@@ -815,7 +778,7 @@ class Parser {
       case Tok::kNumber: {
         auto n = numberValue(tok_.text);
         if (!n) {
-          return lexer_.errorAt(tok_.line, tok_.column, n.error().message);
+          return base::ErrorAt(tok_.line, tok_.column, n.error().message);
         }
         v = std::move(*n);
         break;
@@ -832,9 +795,7 @@ class Parser {
       default:
         return unexpected("a value (string, number, bool, list or object)");
     }
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     return v;
   }
 
@@ -842,13 +803,11 @@ class Parser {
   base::Result<Value> parseList(int depth) {
     const int line = tok_.line;
     const int col = tok_.column;
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     List items;
     while (tok_.kind != Tok::kRBracket) {
       if (tok_.kind == Tok::kEof) {
-        return lexer_.errorAt(line, col, "'[' is never closed with ']'");
+        return base::ErrorAt(line, col, "'[' is never closed with ']'");
       }
       auto item = parseValue(depth + 1);
       if (!item) {
@@ -856,22 +815,18 @@ class Parser {
       }
       items.push_back(std::move(*item));
       if (tok_.kind == Tok::kComma) {
-        if (auto r = advance(); !r) {
-          return r.error();
-        }
+        TAVRIN_TRY(advance());
       } else if (tok_.kind != Tok::kRBracket) {
         return unexpected("',' or ']' in the list opened at line " +
                           std::to_string(line));
       }
     }
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     return Value::MakeList(std::move(items));
   }
 
   base::Error tooDeep() const {
-    return lexer_.errorAt(
+    return base::ErrorAt(
         tok_.line, tok_.column,
         "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
   }
@@ -884,33 +839,25 @@ class Parser {
     }
     const int line = tok_.line;
     const int col = tok_.column;
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     Table table;
     if (tok_.kind == Tok::kRBrace) {
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       return table;
     }
     while (true) {
       if (tok_.kind == Tok::kEof) {
-        return lexer_.errorAt(line, col, "'{' is never closed with '}'");
+        return base::ErrorAt(line, col, "'{' is never closed with '}'");
       }
       if (tok_.kind != Tok::kString) {
         return unexpected("a key in double quotes");
       }
       const std::string key = tok_.text;
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       if (tok_.kind != Tok::kColon) {
         return unexpected("':' after key '" + key + "'");
       }
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       auto value = parseJsonValue(depth + 1);
       if (!value) {
         return value.error();
@@ -918,15 +865,13 @@ class Parser {
       assign(table, key, std::move(*value));
       const Tok next = tok_.kind;
       if (next == Tok::kEof) {
-        return lexer_.errorAt(line, col, "'{' is never closed with '}'");
+        return base::ErrorAt(line, col, "'{' is never closed with '}'");
       }
       if (next != Tok::kComma && next != Tok::kRBrace) {
         return unexpected("',' or '}' in the object opened at line " +
                           std::to_string(line));
       }
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       if (next == Tok::kRBrace) {
         return table;
       }
@@ -948,7 +893,7 @@ class Parser {
       case Tok::kNumber: {
         auto n = numberValue(tok_.text);
         if (!n) {
-          return lexer_.errorAt(tok_.line, tok_.column, n.error().message);
+          return base::ErrorAt(tok_.line, tok_.column, n.error().message);
         }
         v = std::move(*n);
         break;
@@ -969,28 +914,22 @@ class Parser {
         }
         break;
     }
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     return v;
   }
 
   base::Result<Value> parseJsonArray(int depth) {
     const int line = tok_.line;
     const int col = tok_.column;
-    if (auto r = advance(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(advance());
     List items;
     if (tok_.kind == Tok::kRBracket) {
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       return Value::MakeList();
     }
     while (true) {
       if (tok_.kind == Tok::kEof) {
-        return lexer_.errorAt(line, col, "'[' is never closed with ']'");
+        return base::ErrorAt(line, col, "'[' is never closed with ']'");
       }
       auto item = parseJsonValue(depth + 1);
       if (!item) {
@@ -999,15 +938,13 @@ class Parser {
       items.push_back(std::move(*item));
       const Tok next = tok_.kind;
       if (next == Tok::kEof) {
-        return lexer_.errorAt(line, col, "'[' is never closed with ']'");
+        return base::ErrorAt(line, col, "'[' is never closed with ']'");
       }
       if (next != Tok::kComma && next != Tok::kRBracket) {
         return unexpected("',' or ']' in the list opened at line " +
                           std::to_string(line));
       }
-      if (auto r = advance(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(advance());
       if (next == Tok::kRBracket) {
         return Value::MakeList(std::move(items));
       }

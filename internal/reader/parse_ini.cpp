@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -44,10 +45,6 @@ struct Section {
   std::map<std::string, Entry> keys;
 };
 
-base::Error errorAt(int line, const std::string& what) {
-  return base::Error::Msg("line " + std::to_string(line) + ": " + what);
-}
-
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
@@ -60,29 +57,6 @@ std::string_view trim(std::string_view s) {
     s.remove_suffix(1);
   }
   return s;
-}
-
-std::string lowerAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return s;
-}
-
-std::vector<std::string> splitDots(std::string_view name) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t dot = name.find('.', start);
-    parts.emplace_back(
-        name.substr(start, dot == std::string_view::npos ? dot : dot - start));
-    if (dot == std::string_view::npos) {
-      return parts;
-    }
-    start = dot + 1;
-  }
 }
 
 // The value text after the separator: an inline comment cut, then quotes
@@ -114,9 +88,7 @@ std::string_view cleanValue(std::string_view raw) {
 class IniParser {
  public:
   base::Result<Table> Parse(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-      text.remove_prefix(3);
-    }
+    text.remove_prefix(base::BomLength(text));
     sections_[std::string(kDefaultSection)];
     order_.emplace_back(kDefaultSection);
     std::string current(kDefaultSection);
@@ -150,13 +122,13 @@ class IniParser {
       }
       const size_t sep = line.find_first_of("=:");
       if (sep == std::string_view::npos) {
-        return errorAt(line_no, "expected '=' or ':' after key \"" +
-                                    std::string(line) + "\"");
+        return base::ErrorAt(line_no, "expected '=' or ':' after key \"" +
+                                          std::string(line) + "\"");
       }
       const std::string_view key = trim(line.substr(0, sep));
       if (key.empty()) {
-        return errorAt(line_no, "expected a key before '" +
-                                    std::string(1, line[sep]) + "'");
+        return base::ErrorAt(line_no, "expected a key before '" +
+                                          std::string(1, line[sep]) + "'");
       }
       if (current == kDefaultSection) {
         default_declared_ = true;
@@ -164,9 +136,7 @@ class IniParser {
       sections_[current].keys[std::string(key)] =
           Entry{std::string(cleanValue(line.substr(sep + 1))), line_no};
     }
-    if (auto r = interpolateAll(); !r) {
-      return r.error();
-    }
+    TAVRIN_TRY(interpolateAll());
     return buildTree();
   }
 
@@ -175,26 +145,27 @@ class IniParser {
                                                int line_no) {
     const size_t close = line.find(']');
     if (close == std::string_view::npos) {
-      return errorAt(line_no, "expected ']' to close the section name");
+      return base::ErrorAt(line_no, "expected ']' to close the section name");
     }
     const std::string_view rest = trim(line.substr(close + 1));
     if (!rest.empty() && rest.front() != ';' && rest.front() != '#') {
-      return errorAt(line_no, "unexpected text after the section name: \"" +
-                                  std::string(rest) + "\"");
+      return base::ErrorAt(line_no,
+                           "unexpected text after the section name: \"" +
+                               std::string(rest) + "\"");
     }
     const std::string_view name = trim(line.substr(1, close - 1));
     if (name.empty()) {
-      return errorAt(line_no, "empty section name");
+      return base::ErrorAt(line_no, "empty section name");
     }
-    const std::vector<std::string> parts = splitDots(name);
+    const std::vector<std::string> parts = base::SplitDots(name);
     if (parts.size() > kMaxDepth) {
-      return errorAt(line_no, "section name nests deeper than " +
-                                  std::to_string(kMaxDepth) + " levels");
+      return base::ErrorAt(line_no, "section name nests deeper than " +
+                                        std::to_string(kMaxDepth) + " levels");
     }
     for (const std::string& part : parts) {
       if (part.empty()) {
-        return errorAt(line_no, "section name \"" + std::string(name) +
-                                    "\" has an empty part");
+        return base::ErrorAt(line_no, "section name \"" + std::string(name) +
+                                          "\" has an empty part");
       }
     }
     return std::string(name);
@@ -287,18 +258,19 @@ class IniParser {
         next += *replacement;
         from = at + ref.size();
         if (next.size() > kMaxValueBytes) {
-          return errorAt(entry.line, "the value of \"" + key +
-                                         "\" grows beyond " +
-                                         std::to_string(kMaxValueBytes >> 20) +
-                                         " MiB through %(name)s references");
+          return base::ErrorAt(entry.line,
+                               "the value of \"" + key + "\" grows beyond " +
+                                   std::to_string(kMaxValueBytes >> 20) +
+                                   " MiB through %(name)s references");
         }
       }
       next.append(value, from, std::string::npos);
       work_bytes_ += next.size();
       if (work_bytes_ > kMaxWorkBytes) {
-        return errorAt(entry.line, "%(name)s references produce more than " +
-                                       std::to_string(kMaxWorkBytes >> 20) +
-                                       " MiB of text in all");
+        return base::ErrorAt(entry.line,
+                             "%(name)s references produce more than " +
+                                 std::to_string(kMaxWorkBytes >> 20) +
+                                 " MiB of text in all");
       }
       value = std::move(next);
     }
@@ -312,8 +284,8 @@ class IniParser {
         continue;
       }
       Table* table = &root;
-      for (const std::string& part : splitDots(name)) {
-        Value& v = (*table)[lowerAscii(part)];
+      for (const std::string& part : base::SplitDots(name)) {
+        Value& v = (*table)[base::LowerAscii(part)];
         if (!v.is_table()) {
           v = Value::MakeTable();
         }
@@ -325,8 +297,8 @@ class IniParser {
         continue;
       }
       Table* table = &root;
-      for (const std::string& part : splitDots(name)) {
-        table = &(*table)[lowerAscii(part)].as_table();
+      for (const std::string& part : base::SplitDots(name)) {
+        table = &(*table)[base::LowerAscii(part)].as_table();
       }
       for (const auto& [key, entry] : sections_.at(name).keys) {
         auto [it, inserted] =

@@ -38,18 +38,6 @@ constexpr size_t kMaxKeyParts = 64;  // levels of a key
 constexpr size_t kMaxValueBytes = 4u << 20;
 constexpr size_t kMaxTotalBytes = 32u << 20;
 
-base::Error errorAt(int line, const std::string& what) {
-  return base::Error::Msg("line " + std::to_string(line) + ": " + what);
-}
-
-void lowerAscii(std::string& s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-}
-
 bool isWhite(char c) {
   return c == ' ' || c == '\t' || c == '\f';
 }
@@ -62,22 +50,16 @@ struct Entry {
 class PropertiesParser {
  public:
   explicit PropertiesParser(std::string_view text) : text_(text) {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      pos_ = 3;
-    }
+    pos_ = base::BomLength(text_);
   }
 
   base::Result<Table> Parse() {
     while (pos_ < text_.size()) {
-      if (auto r = parseLogicalLine(); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(parseLogicalLine());
     }
     for (const auto& [key, entry] : raw_) {
       std::vector<std::string> chain;
-      if (auto r = resolve(key, chain); !r) {
-        return r.error();
-      }
+      TAVRIN_TRY(resolve(key, chain));
     }
     return buildTree();
   }
@@ -132,23 +114,20 @@ class PropertiesParser {
     }
     const int key_line = line_;
     std::string key;
-    if (auto r = readText(key, Part::kKey, key_line); !r) {
-      return r;
-    }
+    TAVRIN_TRY(readText(key, Part::kKey, key_line));
     skipWhiteAndContinuations();
     if (pos_ < text_.size() && (text_[pos_] == '=' || text_[pos_] == ':')) {
       ++pos_;
       skipWhiteAndContinuations();
     }
     std::string value;
-    if (auto r = readText(value, Part::kValue, key_line); !r) {
-      return r;
-    }
+    TAVRIN_TRY(readText(value, Part::kValue, key_line));
     skipLineEnd();
     if (static_cast<size_t>(std::count(key.begin(), key.end(), '.')) >=
         kMaxKeyParts) {
-      return errorAt(key_line, "key nests deeper than " +
-                                   std::to_string(kMaxKeyParts) + " levels");
+      return base::ErrorAt(
+          key_line,
+          "key nests deeper than " + std::to_string(kMaxKeyParts) + " levels");
     }
     raw_[std::move(key)] = Entry{std::move(value), key_line};
     return {};
@@ -226,19 +205,13 @@ class PropertiesParser {
   base::Result<uint32_t> readHex4(int key_line) {
     uint32_t cp = 0;
     for (int i = 0; i < 4; ++i) {
-      const char h = pos_ < text_.size() ? text_[pos_] : '\0';
-      uint32_t digit = 0;
-      if (h >= '0' && h <= '9') {
-        digit = static_cast<uint32_t>(h - '0');
-      } else if (h >= 'a' && h <= 'f') {
-        digit = static_cast<uint32_t>(h - 'a' + 10);
-      } else if (h >= 'A' && h <= 'F') {
-        digit = static_cast<uint32_t>(h - 'A' + 10);
-      } else {
-        return errorAt(key_line,
-                       "malformed \\uXXXX escape: expected four hex digits");
+      const int digit =
+          base::HexDigitValue(pos_ < text_.size() ? text_[pos_] : '\0');
+      if (digit < 0) {
+        return base::ErrorAt(
+            key_line, "malformed \\uXXXX escape: expected four hex digits");
       }
-      cp = cp * 16 + digit;
+      cp = cp * 16 + static_cast<uint32_t>(digit);
       ++pos_;
     }
     return cp;
@@ -258,15 +231,15 @@ class PropertiesParser {
         for (const std::string& c : chain) {
           path += c + " -> ";
         }
-        return errorAt(raw_.at(chain.front()).line,
-                       "circular reference: " + path + key);
+        return base::ErrorAt(raw_.at(chain.front()).line,
+                             "circular reference: " + path + key);
       }
     }
     if (static_cast<int>(chain.size()) >= kMaxDepth) {
-      return errorAt(raw_.at(chain.front()).line,
-                     "references nested deeper than " +
-                         std::to_string(kMaxDepth) + " levels, from \"" +
-                         chain.front() + "\"");
+      return base::ErrorAt(raw_.at(chain.front()).line,
+                           "references nested deeper than " +
+                               std::to_string(kMaxDepth) + " levels, from \"" +
+                               chain.front() + "\"");
     }
     chain.push_back(key);
     std::string out;
@@ -282,13 +255,15 @@ class PropertiesParser {
       out.append(in, i, open - i);
       const size_t close = in.find('}', open + 2);
       if (close == std::string::npos) {
-        return errorAt(entry.line, "malformed reference in the value of \"" +
-                                       key + "\": '${' without a closing '}'");
+        return base::ErrorAt(entry.line,
+                             "malformed reference in the value of \"" + key +
+                                 "\": '${' without a closing '}'");
       }
       const std::string name = in.substr(open + 2, close - open - 2);
       if (name.empty() || name.find_first_of("${") != std::string::npos) {
-        return errorAt(entry.line, "malformed reference in the value of \"" +
-                                       key + "\": \"${" + name + "}\"");
+        return base::ErrorAt(entry.line,
+                             "malformed reference in the value of \"" + key +
+                                 "\": \"${" + name + "}\"");
       }
       if (raw_.count(name) != 0) {
         auto sub = resolve(name, chain);
@@ -302,37 +277,28 @@ class PropertiesParser {
         referenced += env->size();
       }
       if (out.size() > kMaxValueBytes) {
-        return errorAt(entry.line, "the value of \"" + key +
-                                       "\" grows beyond " +
-                                       std::to_string(kMaxValueBytes >> 20) +
-                                       " MiB through ${name} references");
+        return base::ErrorAt(entry.line,
+                             "the value of \"" + key + "\" grows beyond " +
+                                 std::to_string(kMaxValueBytes >> 20) +
+                                 " MiB through ${name} references");
       }
       i = close + 1;
     }
     chain.pop_back();
     referenced_bytes_ += referenced;
     if (referenced_bytes_ > kMaxTotalBytes) {
-      return errorAt(entry.line, "values grow beyond " +
-                                     std::to_string(kMaxTotalBytes >> 20) +
-                                     " MiB in all through ${name} references");
+      return base::ErrorAt(entry.line,
+                           "values grow beyond " +
+                               std::to_string(kMaxTotalBytes >> 20) +
+                               " MiB in all through ${name} references");
     }
     return &(resolved_[key] = std::move(out));
   }
 
   static std::vector<std::string> splitKey(const std::string& key) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-      const size_t dot = key.find('.', start);
-      parts.push_back(
-          key.substr(start, dot == std::string::npos ? dot : dot - start));
-      if (dot == std::string::npos) {
-        break;
-      }
-      start = dot + 1;
-    }
+    std::vector<std::string> parts = base::SplitDots(key);
     for (std::string& part : parts) {
-      lowerAscii(part);
+      part = base::LowerAscii(std::move(part));
     }
     return parts;
   }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -38,16 +39,12 @@ class AsciiRewriter {
   explicit AsciiRewriter(std::string_view text) : text_(text) {}
 
   base::Result<std::string> Run() {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      i_ = 3;  // byte-order mark
-    }
+    i_ = base::BomLength(text_);
     out_.reserve(text_.size() + text_.size() / 8);
     while (i_ < text_.size()) {
       const char c = text_[i_];
       if (c == '#') {
-        if (auto r = comment(); !r) {
-          return r.error();
-        }
+        TAVRIN_TRY(comment());
       } else if (c == '"' || c == '\'') {
         const bool multi = text_.substr(i_, 3) == std::string(3, c);
         auto r = c == '"' ? basicString(multi) : literalString(multi);
@@ -298,9 +295,7 @@ class AsciiRewriter {
 
 base::Error errorAt(const toml::source_position& pos,
                     std::string_view message) {
-  return base::Error::Msg("line " + std::to_string(pos.line) + ", column " +
-                          std::to_string(pos.column) + ": " +
-                          std::string(message));
+  return base::ErrorAt(pos.line, pos.column, message);
 }
 
 template <typename T>

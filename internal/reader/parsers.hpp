@@ -7,6 +7,7 @@
 // hang or use unbounded memory on any input: nesting, interpolation and
 // substitution have hard limits.
 
+#include <array>
 #include <string_view>
 
 #include "base/result.hpp"
@@ -17,10 +18,24 @@ namespace reader {
 base::Result<Table> ParseJson(std::string_view text);
 base::Result<Table> ParseYaml(std::string_view text);
 base::Result<Table> ParseToml(std::string_view text);
-base::Result<Table> ParseHcl(std::string_view text);         // hcl, tfvars
+base::Result<Table> ParseHcl(std::string_view text);  // hcl, tfvars
 base::Result<Table> ParseIni(std::string_view text);
-base::Result<Table> ParseProperties(std::string_view text);  // properties, props, prop
-base::Result<Table> ParseDotenv(std::string_view text);      // dotenv, env
+base::Result<Table> ParseProperties(
+    std::string_view text);  // properties, props, prop
+base::Result<Table> ParseDotenv(std::string_view text);  // dotenv, env
+
+// A supported extension and the parser it selects.
+struct Format {
+  std::string_view extension;
+  base::Result<Table> (*parse)(std::string_view text);
+};
+
+// The twelve supported formats, in the order their extensions are tried when
+// locating a file; the one list of what the reader accepts.
+extern const std::array<Format, 12> kFormats;
+
+// The entry of kFormats for a format name, or nullptr.
+const Format* FindFormat(std::string_view format);
 
 // Dispatches on a format name (one of the twelve supported extensions).
 base::Result<Table> Parse(std::string_view format, std::string_view text);

@@ -22,18 +22,21 @@ struct Field {
   std::vector<Field> fields;    // members of a record field
 };
 
+// Whether environment variables override the keys of a configuration.
+enum class EnvOverrides { kOff, kOn };
+
 // Resolves the key paths of `tree`'s leaves (the environment first when
-// `env_overrides`) and fills `record`. Reader::Decode is this on its own tree.
+// `env` is kOn) and fills `record`. Reader::Decode is this on its own tree.
 // `tree` has lower-case keys, as ReadFile leaves it. Every field is attempted;
 // the failures come back together, one sorted "* ..." line each.
-base::Result<void> DecodeTree(const Table& tree, bool env_overrides,
+base::Result<void> DecodeTree(const Table& tree, EnvOverrides env,
                               const std::vector<Field>& record);
 
 // The first half of DecodeTree: the value of each leaf key path of `tree`
 // (the whole upper-cased path as a variable first, a set parent variable
 // hiding it, then the longest literal key prefix in `tree`), put back into a
 // tree by splitting the paths at '.'. Keys without a value are left out.
-Table ResolveTree(const Table& tree, bool env_overrides);
+Table ResolveTree(const Table& tree, EnvOverrides env);
 
 // `d` as the shortest decimal that reads back as `d`, never with an exponent:
 // 1.5 -> "1.5", 1e21 -> "1000000000000000000000", 1e-7 -> "0.0000001".
@@ -47,9 +50,6 @@ std::string PlainText(const Value& v);
 // list of small numbers is the worst case), so this keeps any input well
 // under 512 MiB; a configuration of two paths needs a few hundred bytes.
 inline constexpr size_t kMaxFileBytes = size_t{1} << 20;
-
-// The twelve supported format names, in the order their extensions are tried.
-extern const std::vector<std::string_view> kExtensions;
 
 class Reader {
  public:
@@ -66,9 +66,10 @@ class Reader {
   void AddSearchDir(std::string_view dir);
 
   // The first search directory's first candidate that exists and is not a
-  // directory: base name with each of kExtensions, then the bare base name
-  // when a format is set; then the same in the next directory. Fails with
-  // the not-found message naming the base name and the directories.
+  // directory: base name with each extension of kFormats (parsers.hpp), then
+  // the bare base name when a format is set; then the same in the next
+  // directory. Fails with the not-found message naming the base name and the
+  // directories.
   base::Result<std::string> Locate() const;
 
   // Locates, checks the format, reads and parses the file; the parsed tree,
@@ -83,11 +84,10 @@ class Reader {
   const Table& tree() const { return tree_; }
 
  private:
-  std::string key_delimiter_ = ".";
   std::string base_name_ = "config";
   std::string format_;
   std::vector<std::string> search_dirs_;
-  bool env_overrides_ = false;
+  EnvOverrides env_ = EnvOverrides::kOff;
   Table tree_;
 };
 

@@ -412,8 +412,8 @@ TEST(ReaderTest, ReadFileRefusesMoreThanTheLimit) {
 
 // --- Key resolution ---
 
-std::string resolved(const std::string& json, bool env_overrides) {
-  return PlainText(Value::MakeTable(ResolveTree(tree(json), env_overrides)));
+std::string resolved(const std::string& json, EnvOverrides env) {
+  return PlainText(Value::MakeTable(ResolveTree(tree(json), env)));
 }
 
 TEST(ReaderTest, KeyResolutionWithEnvironment) {
@@ -494,13 +494,13 @@ TEST(ReaderTest, KeyResolutionWithEnvironment) {
       env[k] = v;
     }
     ScopedEnv scoped(env);
-    EXPECT_EQ(resolved(row.json, true), row.want);
+    EXPECT_EQ(resolved(row.json, EnvOverrides::kOn), row.want);
   }
 }
 
 TEST(ReaderTest, KeyResolutionIgnoresTheEnvironmentUnlessSwitchedOn) {
   ScopedEnv env({{"I18N.SRC", "x"}, {"I18N", "1"}});
-  EXPECT_EQ(resolved(R"({"i18n": {"src": "a"}})", false),
+  EXPECT_EQ(resolved(R"({"i18n": {"src": "a"}})", EnvOverrides::kOff),
             "map[i18n:map[src:a]]");
 }
 
@@ -542,8 +542,8 @@ TEST(ReaderTest, DecodingConvertsScalarsToText) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Record rec;
-    auto r = DecodeTree(tree(R"({"i18n": {"src": )" + row.value + "}}"), false,
-                        fieldsOf(rec));
+    auto r = DecodeTree(tree(R"({"i18n": {"src": )" + row.value + "}}"),
+                        EnvOverrides::kOff, fieldsOf(rec));
     ASSERT_TRUE(r.ok()) << r.error().Text();
     EXPECT_EQ(rec.I18n.Src, row.want);
   }
@@ -628,7 +628,7 @@ TEST(ReaderTest, DecodingCollectsEveryFailure) {
     SCOPED_TRACE(row.name);
     Record rec;
     rec.I18n.Src = rec.I18n.Dst = "keep";
-    auto r = DecodeTree(tree(row.json), false, fieldsOf(rec));
+    auto r = DecodeTree(tree(row.json), EnvOverrides::kOff, fieldsOf(rec));
     EXPECT_EQ(r.ok() ? "Src=" + rec.I18n.Src + ",Dst=" + rec.I18n.Dst
                      : r.error().Text(),
               row.want);
@@ -641,13 +641,13 @@ TEST(ReaderTest, DecodingPrefersTheExactFieldName) {
   t["I18n"] = Value::MakeTable(
       {{"Src", Value::String("exact")}, {"src", Value::String("fold")}});
   Record rec;
-  ASSERT_TRUE(DecodeTree(t, false, fieldsOf(rec)).ok());
+  ASSERT_TRUE(DecodeTree(t, EnvOverrides::kOff, fieldsOf(rec)).ok());
   EXPECT_EQ(rec.I18n.Src, "exact");
 
   Record folded;
-  ASSERT_TRUE(
-      DecodeTree(tree(R"({"I18N": {"SRC": "a"}})"), false, fieldsOf(folded))
-          .ok());
+  ASSERT_TRUE(DecodeTree(tree(R"({"I18N": {"SRC": "a"}})"), EnvOverrides::kOff,
+                         fieldsOf(folded))
+                  .ok());
   EXPECT_EQ(folded.I18n.Src, "a");
 }
 

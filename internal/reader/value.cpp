@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/text.hpp"
+
 namespace reader {
 
 Value Value::Bool(bool b) {
@@ -48,15 +50,6 @@ Value Value::MakeTable(Table members) {
 
 namespace {
 
-std::string lowerAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return s;
-}
-
 Value lowerValue(const Value& v) {
   if (v.is_table()) {
     return Value::MakeTable(LowerCaseKeys(v.as_table()));
@@ -77,7 +70,7 @@ Value lowerValue(const Value& v) {
 Table LowerCaseKeys(const Table& table) {
   Table out;
   for (const auto& [key, value] : table) {
-    out.insert_or_assign(lowerAscii(key), lowerValue(value));
+    out.insert_or_assign(base::LowerAscii(key), lowerValue(value));
   }
   return out;
 }
