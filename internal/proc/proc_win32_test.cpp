@@ -63,6 +63,25 @@ TEST(Win32EnvTest, HomeFromDriveAndPathElseProfile) {
   }
 }
 
+// Ctrl+C reaches the handler on its own thread: the event is queued once, and
+// the process lives on (a handler that let it through would end the test
+// program here). Wine delivers Ctrl+C to a console of the process's own, not
+// Ctrl+Break, so only Ctrl+C is sent.
+TEST(Win32SignalTest, CtrlCIsQueuedAndSwallowed) {
+  FreeConsole();
+  ASSERT_TRUE(AllocConsole()) << GetLastError();
+  proc::SubscribeSignals();
+  for (int sent = 1; sent <= 2; ++sent) {
+    SCOPED_TRACE(sent);
+    ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) << GetLastError();
+    for (int i = 0; i < 200 && proc::PendingSignals() == 0; ++i) {
+      ::Sleep(10);
+    }
+    ::Sleep(50);  // a second event, if any, would have been handled by now
+    EXPECT_EQ(proc::PendingSignals(), 1);
+  }
+}
+
 TEST(Win32ArgsTest, WideArgumentsAsUtf8) {
   std::wstring a0 = L"tavrin.exe", a1 = L"-c",
                a2 = L"Z:\\\u4e2d\u6587\\\U0001F600.yaml", a3;
