@@ -633,10 +633,7 @@ class Parser {
     TAVRIN_TRY(advance());
     if (tok_.kind == Tok::kLBrace) {
       lexer_.SetJson();
-      auto root = parseJsonObject(0);
-      if (!root) {
-        return root.error();
-      }
+      TAVRIN_TRY_ASSIGN(Table root, parseJsonObject(0));
       if (tok_.kind != Tok::kEof) {
         return unexpected("the end of the file");
       }
@@ -649,11 +646,7 @@ class Parser {
 
  private:
   base::Result<void> advance() {
-    auto t = lexer_.Next();
-    if (!t) {
-      return t.error();
-    }
-    tok_ = std::move(*t);
+    TAVRIN_TRY_ASSIGN(tok_, lexer_.Next());
     return {};
   }
 
@@ -687,11 +680,8 @@ class Parser {
     TAVRIN_TRY(advance());
     if (tok_.kind == Tok::kAssign) {
       TAVRIN_TRY(advance());
-      auto value = parseValue(depth + 1);
-      if (!value) {
-        return value.error();
-      }
-      assign(table, keys.front(), std::move(*value));
+      TAVRIN_TRY_ASSIGN(Value value, parseValue(depth + 1));
+      assign(table, keys.front(), std::move(value));
       return {};
     }
     while (tok_.kind == Tok::kIdent || tok_.kind == Tok::kString) {
@@ -709,12 +699,10 @@ class Parser {
                             ? "'=' or '{' after key '" + keys.front() + "'"
                             : "'{' after the labels of '" + keys.front() + "'");
     }
-    auto body = parseObject(depth + static_cast<int>(keys.size()));
-    if (!body) {
-      return body.error();
-    }
+    TAVRIN_TRY_ASSIGN(Table body,
+                      parseObject(depth + static_cast<int>(keys.size())));
     // Labels nest from the inside out: the innermost table holds the body.
-    Value block = Value::MakeTable(std::move(*body));
+    Value block = Value::MakeTable(std::move(body));
     for (size_t i = keys.size(); i-- > 1;) {
       Table wrap;
       wrap[keys[i]] = Value::MakeList({std::move(block)});
@@ -784,11 +772,8 @@ class Parser {
         break;
       }
       case Tok::kLBrace: {
-        auto t = parseObject(depth);
-        if (!t) {
-          return t.error();
-        }
-        return Value::MakeTable(std::move(*t));
+        TAVRIN_TRY_ASSIGN(Table t, parseObject(depth));
+        return Value::MakeTable(std::move(t));
       }
       case Tok::kLBracket:
         return parseList(depth);
@@ -809,11 +794,8 @@ class Parser {
       if (tok_.kind == Tok::kEof) {
         return base::ErrorAt(line, col, "'[' is never closed with ']'");
       }
-      auto item = parseValue(depth + 1);
-      if (!item) {
-        return item.error();
-      }
-      items.push_back(std::move(*item));
+      TAVRIN_TRY_ASSIGN(Value item, parseValue(depth + 1));
+      items.push_back(std::move(item));
       if (tok_.kind == Tok::kComma) {
         TAVRIN_TRY(advance());
       } else if (tok_.kind != Tok::kRBracket) {
@@ -858,11 +840,8 @@ class Parser {
         return unexpected("':' after key '" + key + "'");
       }
       TAVRIN_TRY(advance());
-      auto value = parseJsonValue(depth + 1);
-      if (!value) {
-        return value.error();
-      }
-      assign(table, key, std::move(*value));
+      TAVRIN_TRY_ASSIGN(Value value, parseJsonValue(depth + 1));
+      assign(table, key, std::move(value));
       const Tok next = tok_.kind;
       if (next == Tok::kEof) {
         return base::ErrorAt(line, col, "'{' is never closed with '}'");
@@ -899,11 +878,8 @@ class Parser {
         break;
       }
       case Tok::kLBrace: {
-        auto t = parseJsonObject(depth);
-        if (!t) {
-          return t.error();
-        }
-        return Value::MakeTable(std::move(*t));
+        TAVRIN_TRY_ASSIGN(Table t, parseJsonObject(depth));
+        return Value::MakeTable(std::move(t));
       }
       case Tok::kLBracket:
         return parseJsonArray(depth);
@@ -931,11 +907,8 @@ class Parser {
       if (tok_.kind == Tok::kEof) {
         return base::ErrorAt(line, col, "'[' is never closed with ']'");
       }
-      auto item = parseJsonValue(depth + 1);
-      if (!item) {
-        return item.error();
-      }
-      items.push_back(std::move(*item));
+      TAVRIN_TRY_ASSIGN(Value item, parseJsonValue(depth + 1));
+      items.push_back(std::move(item));
       const Tok next = tok_.kind;
       if (next == Tok::kEof) {
         return base::ErrorAt(line, col, "'[' is never closed with ']'");

@@ -47,10 +47,7 @@ class AsciiRewriter {
         TAVRIN_TRY(comment());
       } else if (c == '"' || c == '\'') {
         const bool multi = text_.substr(i_, 3) == std::string(3, c);
-        auto r = c == '"' ? basicString(multi) : literalString(multi);
-        if (!r) {
-          return r.error();
-        }
+        TAVRIN_TRY(c == '"' ? basicString(multi) : literalString(multi));
       } else if (static_cast<unsigned char>(c) >= 0x80) {
         return unexpected();
       } else {
@@ -316,22 +313,16 @@ base::Result<Value> convert(const toml::node& node, int depth) {
     case toml::node_type::table: {
       Table members;
       for (const auto& [key, member] : *node.as_table()) {
-        auto v = convert(member, depth + 1);
-        if (!v) {
-          return v.error();
-        }
-        members.emplace(std::string(key.str()), std::move(*v));
+        TAVRIN_TRY_ASSIGN(Value v, convert(member, depth + 1));
+        members.emplace(std::string(key.str()), std::move(v));
       }
       return Value::MakeTable(std::move(members));
     }
     case toml::node_type::array: {
       List items;
       for (const toml::node& item : *node.as_array()) {
-        auto v = convert(item, depth + 1);
-        if (!v) {
-          return v.error();
-        }
-        items.push_back(std::move(*v));
+        TAVRIN_TRY_ASSIGN(Value v, convert(item, depth + 1));
+        items.push_back(std::move(v));
       }
       return Value::MakeList(std::move(items));
     }
@@ -357,17 +348,11 @@ base::Result<Value> convert(const toml::node& node, int depth) {
 }  // namespace
 
 base::Result<Table> ParseToml(std::string_view text) {
-  auto ascii = AsciiRewriter(text).Run();
-  if (!ascii) {
-    return ascii.error();
-  }
+  TAVRIN_TRY_ASSIGN(const std::string ascii, AsciiRewriter(text).Run());
   try {
-    toml::table root = toml::parse(*ascii);
-    auto v = convert(root, 0);
-    if (!v) {
-      return v.error();
-    }
-    return std::move(v->as_table());
+    toml::table root = toml::parse(ascii);
+    TAVRIN_TRY_ASSIGN(Value v, convert(root, 0));
+    return std::move(v.as_table());
   } catch (const toml::parse_error& e) {
     return errorAt(e.source().begin, e.description());
   } catch (const std::exception& e) {

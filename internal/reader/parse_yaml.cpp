@@ -558,18 +558,13 @@ class Builder {
     bool first_document = true;
     std::optional<Node> root;
     for (;;) {
-      auto ev = events_.Next();
-      if (!ev) {
-        return ev.error();
-      }
-      const yaml_event_t& e = **ev;
+      TAVRIN_TRY_ASSIGN(const yaml_event_t* event, events_.Next());
+      const yaml_event_t& e = *event;
       switch (e.type) {
         case YAML_STREAM_END_EVENT:
           return rootTable(root);
         case YAML_DOCUMENT_START_EVENT:
-          if (auto ok = checkDirectives(e); !ok) {
-            return ok.error();
-          }
+          TAVRIN_TRY(checkDirectives(e));
           anchors_.clear();
           break;
         case YAML_DOCUMENT_END_EVENT:
@@ -577,42 +572,25 @@ class Builder {
           open_ended_ = e.data.document_end.implicit != 0;
           break;
         case YAML_SCALAR_EVENT: {
-          auto node = scalar(e, first_document);
-          if (!node) {
-            return node.error();
-          }
-          if (auto done = deliver(std::move(*node), root); !done) {
-            return done.error();
-          }
+          TAVRIN_TRY_ASSIGN(Node node, scalar(e, first_document));
+          TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
         case YAML_ALIAS_EVENT: {
-          auto node = alias(e, first_document);
-          if (!node) {
-            return node.error();
-          }
-          if (auto done = deliver(std::move(*node), root); !done) {
-            return done.error();
-          }
+          TAVRIN_TRY_ASSIGN(Node node, alias(e, first_document));
+          TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
         case YAML_SEQUENCE_START_EVENT:
         case YAML_MAPPING_START_EVENT: {
           const bool is_map = e.type == YAML_MAPPING_START_EVENT;
-          if (auto ok = open(e, is_map, first_document); !ok) {
-            return ok.error();
-          }
+          TAVRIN_TRY(open(e, is_map, first_document));
           break;
         }
         case YAML_SEQUENCE_END_EVENT:
         case YAML_MAPPING_END_EVENT: {
-          auto node = close(e);
-          if (!node) {
-            return node.error();
-          }
-          if (auto done = deliver(std::move(*node), root); !done) {
-            return done.error();
-          }
+          TAVRIN_TRY_ASSIGN(Node node, close(e));
+          TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
         default:
@@ -865,21 +843,13 @@ class Builder {
                        e.data.scalar.length);
     const std::string tag = text(e.data.scalar.tag);
     node.plain = tag.empty() && e.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
-    if (auto ok = checkScalar(e); !ok) {
-      return ok.error();
-    }
+    TAVRIN_TRY(checkScalar(e));
     if (first_document) {
-      auto v = resolve(node, tag);
-      if (!v) {
-        return v.error();
-      }
-      node.value = std::move(*v);
+      TAVRIN_TRY_ASSIGN(node.value, resolve(node, tag));
       const bool is_key =
           !frames_.empty() && frames_.back().is_map && !frames_.back().have_key;
       node.cost = (is_key ? kKeyCost : kValueCost) + node.scalar.size();
-      if (auto ok = charge(node.cost, node.mark, false); !ok) {
-        return ok.error();
-      }
+      TAVRIN_TRY(charge(node.cost, node.mark, false));
     }
     remember(e.data.scalar.anchor, node);
     tags_.push_back(tag);
@@ -960,9 +930,7 @@ class Builder {
       return err(e.start_mark, "nesting is deeper than " +
                                    std::to_string(kMaxDepth) + " levels");
     }
-    if (auto ok = charge(anchor.node.cost, e.start_mark, true); !ok) {
-      return ok.error();
-    }
+    TAVRIN_TRY(charge(anchor.node.cost, e.start_mark, true));
     Node node = anchor.node;
     node.mark = e.start_mark;
     return node;
@@ -988,12 +956,9 @@ class Builder {
       return err(e.start_mark, "nesting is deeper than " +
                                    std::to_string(kMaxDepth) + " levels");
     }
-    if (auto ok =
-            checkAnchor(e.start_mark, is_map ? e.data.mapping_start.anchor
-                                             : e.data.sequence_start.anchor);
-        !ok) {
-      return ok.error();
-    }
+    TAVRIN_TRY(checkAnchor(e.start_mark, is_map
+                                             ? e.data.mapping_start.anchor
+                                             : e.data.sequence_start.anchor));
     noteEntry(e.start_mark);
     Frame f;
     f.is_map = is_map;
@@ -1026,9 +991,7 @@ class Builder {
   }
 
   base::Result<Node> close(const yaml_event_t& e) {
-    if (auto ok = checkFlowLines(e); !ok) {
-      return ok.error();
-    }
+    TAVRIN_TRY(checkFlowLines(e));
     Frame f = std::move(frames_.back());
     frames_.pop_back();
     Node node;
@@ -1037,9 +1000,7 @@ class Builder {
     node.cost = f.cost;
     if (f.build) {
       if (f.is_map) {
-        if (auto ok = merge(f); !ok) {
-          return ok.error();
-        }
+        TAVRIN_TRY(merge(f));
         node.value = Value::MakeTable(std::move(f.members));
       } else {
         f.items.shrink_to_fit();
@@ -1051,9 +1012,7 @@ class Builder {
       a.complete = true;
       a.mark = node.mark;
       if (f.build) {
-        if (auto ok = charge(node.cost, node.mark, false); !ok) {
-          return ok.error();
-        }
+        TAVRIN_TRY(charge(node.cost, node.mark, false));
         a.node = node;
       }
     }
