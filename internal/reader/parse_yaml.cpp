@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -228,14 +229,13 @@ std::optional<std::string> decodeBase64(std::string_view s) {
   return out;
 }
 
-// The line and column of a mark, as the reader shows them.
+// A mark counts lines and columns from 0, the reader's messages from 1.
 std::string where(const yaml_mark_t& mark) {
-  return "line " + std::to_string(mark.line + 1) + ", column " +
-         std::to_string(mark.column + 1);
+  return base::LineColumn(mark.line + 1, mark.column + 1);
 }
 
-base::Error errorAt(const yaml_mark_t& mark, const std::string& message) {
-  return base::Error::Msg(where(mark) + ": " + message);
+base::Error errorAt(const yaml_mark_t& mark, std::string_view message) {
+  return base::ErrorAt(mark.line + 1, mark.column + 1, message);
 }
 
 size_t utf8Width(unsigned char lead) {
