@@ -62,7 +62,7 @@ bool isOctal(char c) {
   return c >= '0' && c <= '7';
 }
 bool isHex(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  return base::HexDigitValue(c) >= 0;
 }
 
 std::optional<int64_t> parseInt(std::string_view s, int base) {
@@ -256,11 +256,11 @@ std::optional<unsigned> escapeU4(std::string_view s, size_t at) {
   }
   unsigned v = 0;
   for (size_t i = at + 2; i < at + 6; ++i) {
-    if (!isHex(s[i])) {
+    const int digit = base::HexDigitValue(s[i]);
+    if (digit < 0) {
       return std::nullopt;
     }
-    v = v * 16 + static_cast<unsigned>(
-                     isDigit(s[i]) ? s[i] - '0' : (s[i] | 0x20) - 'a' + 10);
+    v = v * 16 + static_cast<unsigned>(digit);
   }
   return v;
 }
@@ -274,9 +274,7 @@ class Source {
     // The library skips a byte-order mark, and reads UTF-16 as such: its
     // marks then count characters of another text, so the checks that look
     // at bytes stand aside.
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      base_ = 3;
-    }
+    base_ = base::BomLength(text_);
     utf8_ =
         !(text_.substr(0, 2) == "\xFE\xFF" || text_.substr(0, 2) == "\xFF\xFE");
   }
