@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "fs/temp_dir_test_util.hpp"
+#include "testing/temp_dir.hpp"
 #include "testing/unprivileged.hpp"
 
 namespace {
 
 namespace stdfs = std::filesystem;
 
-using fs::TempDir;
+using testsupport::TempDir;
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "fs/temp_dir_test_util.hpp"
+#include "testing/temp_dir.hpp"
 #include "testing/unprivileged.hpp"
 
 namespace {
 
 namespace stdfs = std::filesystem;
 
-using fs::TempDir;
+using testsupport::TempDir;
 
 void writeFile(const std::string& path, const std::string& data) {
   std::ofstream(path, std::ios::binary) << data;

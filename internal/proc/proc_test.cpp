@@ -5,34 +5,29 @@
 
 #include <chrono>
 #include <csignal>  // raise, SIGINT, ...
-#include <cstdlib>  // setenv, unsetenv, std::_Exit
+#include <cstdlib>  // std::_Exit
 #include <ctime>    // tzset
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "testing/scoped_env.hpp"
+
 namespace proc {
 namespace {
 
-// Sets TZ for the lifetime of the object and puts the old value back.
+// Sets TZ for the lifetime of the object and puts the old value back; the C
+// library rereads it at both ends.
 class ScopedTZ {
  public:
-  explicit ScopedTZ(const char* tz) : old_(Getenv("TZ")) {
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTZ() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
+  explicit ScopedTZ(const char* tz) : env_({{"TZ", tz}}) { tzset(); }
 
  private:
-  std::optional<std::string> old_;
+  // Declared first, so it runs last: after env_ has put TZ back.
+  struct Reread {
+    ~Reread() { tzset(); }
+  } reread_;
+  testsupport::ScopedEnv env_;
 };
 
 TEST(Logger, LineIsLocalDateTimeBlankMessageNewline) {

@@ -1,8 +1,7 @@
 #include "reader/reader.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>    // setenv, unsetenv, mkdtemp
-#include <sys/stat.h>  // mkdir, chmod
+#include <sys/stat.h>  // chmod
 #include <unistd.h>    // chdir, getcwd, rmdir, getuid, symlink
 
 #include <cmath>
@@ -18,60 +17,15 @@
 
 #include "fs/fs.hpp"
 #include "reader/parsers.hpp"
+#include "testing/scoped_env.hpp"
+#include "testing/temp_dir.hpp"
 #include "testing/unprivileged.hpp"
 
 namespace reader {
 namespace {
 
-// Sets (or, with nullopt, unsets) variables for one scope and restores them.
-class ScopedEnv {
- public:
-  explicit ScopedEnv(
-      const std::map<std::string, std::optional<std::string>>& vars) {
-    for (const auto& [name, value] : vars) {
-      const char* old = ::getenv(name.c_str());
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-      set(name, value);
-    }
-  }
-  ~ScopedEnv() {
-    for (const auto& [name, value] : saved_) {
-      set(name, value);
-    }
-  }
-
- private:
-  static void set(const std::string& name,
-                  const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      ::unsetenv(name.c_str());
-    }
-  }
-  std::map<std::string, std::optional<std::string>> saved_;
-};
-
-// A fresh directory under /tmp, removed with its content afterwards.
-class TempDir {
- public:
-  TempDir() {
-    char templ[] = "/tmp/reader_test.XXXXXX";
-    path_ = ::mkdtemp(templ);
-  }
-  ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  const std::string& path() const { return path_; }
-
-  void Write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ + "/" + name, std::ios::binary) << content;
-  }
-  void Mkdir(const std::string& name) const {
-    ::mkdir((path_ + "/" + name).c_str(), 0755);
-  }
-
- private:
-  std::string path_;
-};
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
 
 Table tree(const std::string& json) {
   auto t = ParseJson(json);
