@@ -1,34 +1,67 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>  // socketpair, recv
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstdio>  // fflush
 #include <string>
+#include <vector>
 
 #include "config/config.hpp"
 #include "proc/proc.hpp"
 
 namespace {
 
-// Runs PrintWithJSON with standard output sent to a temporary file and gives
-// back what it wrote.
-std::string captureEcho() {
-  std::fflush(stdout);
-  FILE* tmp = std::tmpfile();
-  EXPECT_NE(tmp, nullptr);
-  const int saved = dup(STDOUT_FILENO);
-  dup2(fileno(tmp), STDOUT_FILENO);
-  config::PrintWithJSON();
-  dup2(saved, STDOUT_FILENO);
-  close(saved);
-
-  std::string out;
-  std::rewind(tmp);
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, tmp)) > 0;) {
-    out.append(buf, n);
+// Standard output replaced by `fd` (closed for -1) for one scope, put back
+// at its end.
+class StdoutTo {
+ public:
+  explicit StdoutTo(int fd) : saved_(dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    if (fd < 0) {
+      close(STDOUT_FILENO);
+    } else {
+      dup2(fd, STDOUT_FILENO);
+    }
   }
-  std::fclose(tmp);
+  ~StdoutTo() {
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+  StdoutTo(const StdoutTo&) = delete;
+  StdoutTo& operator=(const StdoutTo&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Runs PrintWithJSON with standard output sent to a socket that keeps each
+// write apart, and gives back what each write carried.
+std::vector<std::string> echoWrites() {
+  int fds[2];
+  EXPECT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, fds), 0);
+  {
+    StdoutTo out(fds[1]);
+    config::PrintWithJSON();
+  }
+  close(fds[1]);
+  std::vector<std::string> writes;
+  char buf[1 << 16];
+  for (ssize_t n; (n = recv(fds[0], buf, sizeof buf, MSG_DONTWAIT)) >= 0;) {
+    writes.emplace_back(buf, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(errno, EAGAIN);
+  close(fds[0]);
+  return writes;
+}
+
+// The bytes PrintWithJSON writes to standard output.
+std::string captureEcho() {
+  std::string out;
+  for (const std::string& w : echoWrites()) {
+    out += w;
+  }
   return out;
 }
 
@@ -69,31 +102,43 @@ TEST_F(EchoTest, WritesTheRecordIndentedByOneBlank) {
   }
 }
 
-TEST_F(EchoTest, PlainRecordIsFortyFiveBytes) {
-  config::C->I18n.Src = "a";
-  config::C->I18n.Dst = "b";
-  EXPECT_EQ(captureEcho().size(), 45u);
+// A reader of the stream never meets part of a record: the plain one of 45
+// bytes and one longer than a pipe writes at once (4096) go out in one write
+// each.
+TEST_F(EchoTest, TheRecordGoesOutInOneWrite) {
+  for (const size_t size : {size_t{1}, size_t{10000}}) {
+    SCOPED_TRACE(size);
+    config::C->I18n.Src = std::string(size, 's');
+    config::C->I18n.Dst = "b";
+    const std::string record = "{\n \"I18n\": {\n  \"Src\": \"" +
+                               config::C->I18n.Src +
+                               "\",\n  \"Dst\": \"b\"\n }\n}\n";
+    EXPECT_EQ(echoWrites(), std::vector<std::string>{record});
+  }
 }
 
+// Echoes into a closed standard output and into a pipe without a reader
+// neither end the process nor leave anything behind: the next echo is the
+// record once, whole.
 TEST_F(EchoTest, ClosedOrBrokenStdoutChangesNothing) {
   proc::IgnoreBrokenPipe();
   config::C->I18n.Src = "a";
-  std::fflush(stdout);
-  const int saved = dup(STDOUT_FILENO);
-
-  close(STDOUT_FILENO);
-  config::PrintWithJSON();
-
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  close(fds[0]);  // no reader
-  dup2(fds[1], STDOUT_FILENO);
-  close(fds[1]);
-  config::PrintWithJSON();
-
-  dup2(saved, STDOUT_FILENO);
-  close(saved);
-  EXPECT_EQ(config::C->I18n.Src, "a");  // still here, and so are we
+  config::C->I18n.Dst = "b";
+  {
+    StdoutTo out(-1);
+    config::PrintWithJSON();
+  }
+  {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);  // no reader
+    StdoutTo out(fds[1]);
+    close(fds[1]);
+    config::PrintWithJSON();
+  }
+  EXPECT_EQ(echoWrites(),
+            std::vector<std::string>{
+                "{\n \"I18n\": {\n  \"Src\": \"a\",\n  \"Dst\": \"b\"\n }\n}\n"});
 }
 
 }  // namespace
