@@ -16,6 +16,13 @@
 #include <string_view>
 #include <system_error>
 
+#ifdef _WIN32
+#  ifndef NOMINMAX
+#    define NOMINMAX
+#  endif
+#  include <windows.h>  // FindFirstFileW, DeleteFileW, RemoveDirectoryW
+#endif
+
 namespace testsupport {
 
 namespace stdfs = std::filesystem;
@@ -74,12 +81,16 @@ class TempDir {
     }
   }
   ~TempDir() {
+#ifdef _WIN32
+    removeAll(L"\\\\?\\" + PathOf(path_).wstring());
+#else
     std::error_code ec;
     const stdfs::path root = PathOf(path_);
     stdfs::permissions(root, stdfs::perms::owner_all, stdfs::perm_options::add,
                        ec);
     makeRemovable(root);
     stdfs::remove_all(root, ec);
+#endif
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -113,30 +124,55 @@ class TempDir {
   }
 
  private:
+#ifdef _WIN32
+  // Removes the directory `dir`, given in the long form (\\?\), with
+  // everything in it, read-only files too. On Windows GCC 12's
+  // std::filesystem::remove_all fails on paths longer than 260 characters,
+  // in the long form too, and tests make such paths. A link (a reparse
+  // point) goes alone: what it leads to is not ours.
+  static void removeAll(const std::wstring& dir) {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((dir + L"\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+      do {
+        const std::wstring name = fd.cFileName;
+        if (name == L"." || name == L"..") {
+          continue;
+        }
+        const std::wstring child = dir + L"\\" + name;
+        const DWORD attrs = fd.dwFileAttributes;
+        if ((attrs & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+            (attrs & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+          removeAll(child);
+        } else if ((attrs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+          RemoveDirectoryW(child.c_str());
+        } else {
+          SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+          DeleteFileW(child.c_str());
+        }
+      } while (FindNextFileW(h, &fd));
+      FindClose(h);
+    }
+    RemoveDirectoryW(dir.c_str());
+  }
+#else
   // What a test leaves behind may stop the removal: directories without
-  // write or search rights (POSIX), read-only files (Windows). Links are
-  // left alone: what they lead to is not ours.
+  // write or search rights. Links are left alone: what they lead to is not
+  // ours.
   static void makeRemovable(const stdfs::path& dir) {
     std::error_code ec;
     for (auto it = stdfs::directory_iterator(dir, ec);
          !ec && it != stdfs::directory_iterator(); it.increment(ec)) {
       std::error_code entry_ec;
       const stdfs::file_status st = it->symlink_status(entry_ec);
-      if (entry_ec || stdfs::is_symlink(st)) {
-        continue;
-      }
-      if (stdfs::is_directory(st)) {
+      if (!entry_ec && stdfs::is_directory(st)) {
         stdfs::permissions(it->path(), stdfs::perms::owner_all,
                            stdfs::perm_options::add, entry_ec);
         makeRemovable(it->path());
-      } else {
-#ifdef _WIN32
-        stdfs::permissions(it->path(), stdfs::perms::owner_write,
-                           stdfs::perm_options::add, entry_ec);
-#endif
       }
     }
   }
+#endif
 
   std::string path_;
 };
