@@ -1,9 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>  // socketpair, recv
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>  // fflush
 #include <string>
 #include <vector>
@@ -11,12 +7,89 @@
 #include "config/config.hpp"
 #include "proc/proc.hpp"
 
+#ifdef _WIN32
+#  include <windows.h>
+#else
+#  include <sys/socket.h>  // socketpair, recv
+#  include <unistd.h>
+
+#  include <cerrno>
+#endif
+
 namespace {
 
-// Standard output replaced by `fd` (closed for -1) for one scope, put back
-// at its end.
+// Standard output replaced for one scope and put back at its end; the echo
+// and each stream under test in three forms: one that keeps every write
+// apart, a closed one, and a pipe without a reader.
+#ifdef _WIN32
+
 class StdoutTo {
  public:
+  explicit StdoutTo(HANDLE h) : saved_(GetStdHandle(STD_OUTPUT_HANDLE)) {
+    SetStdHandle(STD_OUTPUT_HANDLE, h);
+  }
+  ~StdoutTo() { SetStdHandle(STD_OUTPUT_HANDLE, saved_); }
+  StdoutTo(const StdoutTo&) = delete;
+  StdoutTo& operator=(const StdoutTo&) = delete;
+
+ private:
+  HANDLE saved_;
+};
+
+// The echo into a pipe in message mode, and what each write carried.
+std::vector<std::string> echoWrites() {
+  const std::wstring name = L"\\\\.\\pipe\\tavrin-echo-test-" +
+                            std::to_wstring(GetCurrentProcessId());
+  HANDLE server = CreateNamedPipeW(
+      name.c_str(), PIPE_ACCESS_INBOUND,
+      PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 1 << 16,
+      1 << 16, 0, nullptr);
+  EXPECT_NE(server, INVALID_HANDLE_VALUE);
+  HANDLE client = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  EXPECT_NE(client, INVALID_HANDLE_VALUE);
+  {
+    StdoutTo out(client);
+    config::PrintWithJSON();
+  }
+  CloseHandle(client);
+  std::vector<std::string> writes;
+  char buf[1 << 16];
+  for (DWORD n = 0; ReadFile(server, buf, sizeof buf, &n, nullptr);) {
+    writes.emplace_back(buf, n);
+  }
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BROKEN_PIPE));
+  CloseHandle(server);
+  return writes;
+}
+
+void echoIntoClosedStdout() {
+  HANDLE r = nullptr;
+  HANDLE w = nullptr;
+  ASSERT_TRUE(CreatePipe(&r, &w, nullptr, 0));
+  CloseHandle(r);
+  CloseHandle(w);  // a handle that no longer exists
+  StdoutTo out(w);
+  config::PrintWithJSON();
+}
+
+void echoIntoPipeWithoutReader() {
+  HANDLE r = nullptr;
+  HANDLE w = nullptr;
+  ASSERT_TRUE(CreatePipe(&r, &w, nullptr, 0));
+  CloseHandle(r);
+  {
+    StdoutTo out(w);
+    config::PrintWithJSON();
+  }
+  CloseHandle(w);
+}
+
+#else
+
+class StdoutTo {
+ public:
+  // `fd` -1 closes standard output.
   explicit StdoutTo(int fd) : saved_(dup(STDOUT_FILENO)) {
     std::fflush(stdout);
     if (fd < 0) {
@@ -36,8 +109,7 @@ class StdoutTo {
   int saved_;
 };
 
-// Runs PrintWithJSON with standard output sent to a socket that keeps each
-// write apart, and gives back what each write carried.
+// The echo into a datagram socket, and what each write carried.
 std::vector<std::string> echoWrites() {
   int fds[2];
   EXPECT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, fds), 0);
@@ -55,6 +127,22 @@ std::vector<std::string> echoWrites() {
   close(fds[0]);
   return writes;
 }
+
+void echoIntoClosedStdout() {
+  StdoutTo out(-1);
+  config::PrintWithJSON();
+}
+
+void echoIntoPipeWithoutReader() {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  StdoutTo out(fds[1]);
+  close(fds[1]);
+  config::PrintWithJSON();
+}
+
+#endif
 
 // The bytes PrintWithJSON writes to standard output.
 std::string captureEcho() {
@@ -124,18 +212,8 @@ TEST_F(EchoTest, ClosedOrBrokenStdoutChangesNothing) {
   proc::IgnoreBrokenPipe();
   config::C->I18n.Src = "a";
   config::C->I18n.Dst = "b";
-  {
-    StdoutTo out(-1);
-    config::PrintWithJSON();
-  }
-  {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    close(fds[0]);  // no reader
-    StdoutTo out(fds[1]);
-    close(fds[1]);
-    config::PrintWithJSON();
-  }
+  echoIntoClosedStdout();
+  echoIntoPipeWithoutReader();
   EXPECT_EQ(echoWrites(),
             std::vector<std::string>{
                 "{\n \"I18n\": {\n  \"Src\": \"a\",\n  \"Dst\": \"b\"\n }\n}\n"});

@@ -1,7 +1,6 @@
 #include "proc/proc.hpp"
 
 #include <gtest/gtest.h>
-#include <pthread.h>  // pthread_kill, pthread_self
 
 #include <chrono>
 #include <csignal>  // raise, SIGINT, ...
@@ -12,6 +11,10 @@
 #include <vector>
 
 #include "testing/scoped_env.hpp"
+
+#ifndef _WIN32
+#  include <pthread.h>  // pthread_kill, pthread_self
+#endif
 
 namespace proc {
 namespace {
@@ -61,8 +64,12 @@ TEST(Logger, LineIsLocalDateTimeBlankMessageNewline) {
   }
 }
 
+#if GTEST_USES_POSIX_RE
 constexpr char kStamp[] =
     "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ";
+#else  // GoogleTest's own expressions (Windows): no classes, no counts
+constexpr char kStamp[] = "^\\d\\d\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d ";
+#endif
 
 TEST(LoggerDeathTest, FatalJoinsOperandsWithBlanksAndExitsWithOne) {
   // A prefix that ends in a blank is followed by a second one.
@@ -77,6 +84,10 @@ TEST(LoggerDeathTest, FatalJoinsOperandsWithBlanksAndExitsWithOne) {
 constexpr int kSurvived = 7;
 
 TEST(SignalsDeathTest, SubscribedSignalsDoNotEndTheProcess) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no such signals; its console events need a "
+                  "console";
+#else
   EXPECT_EXIT(
       {
         SubscribeSignals();
@@ -89,9 +100,14 @@ TEST(SignalsDeathTest, SubscribedSignalsDoNotEndTheProcess) {
         std::_Exit(PendingSignals() == 1 ? kSurvived : 1);
       },
       testing::ExitedWithCode(kSurvived), "");
+#endif
 }
 
 TEST(SignalsDeathTest, SleepLastsThroughSignals) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no such signals; its console events need a "
+                  "console";
+#else
   EXPECT_EXIT(
       {
         SubscribeSignals();
@@ -109,6 +125,7 @@ TEST(SignalsDeathTest, SleepLastsThroughSignals) {
         std::_Exit(slept >= std::chrono::milliseconds(300) ? kSurvived : 1);
       },
       testing::ExitedWithCode(kSurvived), "");
+#endif
 }
 
 }  // namespace
