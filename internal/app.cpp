@@ -125,46 +125,36 @@ class Guard {
 // is not a regular file, stops the run before anything is written to it.
 base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const fs::FileInfo& info,
                             Guard& guard) {
-  auto src = fs::OpenSource(srcFile);
-  if (!src) {
-    return src.error();
-  }
+  TAVRIN_TRY_ASSIGN(fs::File src, fs::OpenSource(srcFile));
   // Declared after `src`, so released before it on every way out.
-  auto dst = fs::OpenDest(destFile);
-  if (!dst) {
-    return dst.error();
-  }
+  TAVRIN_TRY_ASSIGN(fs::File dst, fs::OpenDest(destFile));
 
   // An existing file is emptied only once it is known not to be the source:
   // emptying it first would lose the very bytes about to be copied.
-  if (!dst->Created()) {
-    auto src_info = fs::Fstat(*src, srcFile.path);
-    if (!src_info) {
-      return src_info.error();
-    }
-    auto dst_info = fs::Fstat(*dst, destFile.path);
-    if (!dst_info) {
-      return dst_info.error();
-    }
-    if (dst_info->SameFile(*src_info)) {
+  if (!dst.Created()) {
+    TAVRIN_TRY_ASSIGN(const fs::FileInfo src_info,
+                      fs::Fstat(src, srcFile.path));
+    TAVRIN_TRY_ASSIGN(const fs::FileInfo dst_info,
+                      fs::Fstat(dst, destFile.path));
+    if (dst_info.SameFile(src_info)) {
       return {};
     }
-    if (!dst_info->is_regular) {
+    if (!dst_info.is_regular) {
       return fs::NotRegularFile(destFile.path);
     }
     // A file with one name, reached directly, is nobody else's.
-    if (dst->ThroughLink() || dst_info->nlink > 1) {
-      TAVRIN_TRY(guard.NotSource(*dst_info, destFile.path, "file"));
+    if (dst.ThroughLink() || dst_info.nlink > 1) {
+      TAVRIN_TRY(guard.NotSource(dst_info, destFile.path, "file"));
     }
-    if (dst_info->size > 0) {
-      TAVRIN_TRY(fs::Truncate(*dst, destFile.path));
+    if (dst_info.size > 0) {
+      TAVRIN_TRY(fs::Truncate(dst, destFile.path));
     }
   }
 
   // Only a regular file's examined size is the size of what opens.
   const int64_t size_hint = info.is_regular ? static_cast<int64_t>(info.size) : -1;
-  TAVRIN_TRY(fs::CopyData(*src, srcFile.path, *dst, destFile.path, size_hint));
-  return fs::SetMode(*dst, permOf(info), destFile.path);
+  TAVRIN_TRY(fs::CopyData(src, srcFile.path, dst, destFile.path, size_hint));
+  return fs::SetMode(dst, permOf(info), destFile.path);
 }
 
 // The visitor of copyDir's walk: mirrors one source entry.
@@ -205,17 +195,12 @@ class Mirror {
 
     const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
     const char* name = destPath.c_str() + destPath.size() - nameLength(e.rel);
-    auto parent = parentDir(fs::ParentOf(destPath));
-    if (!parent) {
-      return parent.error();
-    }
-    const fs::At dest(**parent, name, destPath);
+    TAVRIN_TRY_ASSIGN(const fs::Dir* parent, parentDir(fs::ParentOf(destPath)));
+    const fs::At dest(*parent, name, destPath);
     if (info.is_dir) {
-      auto reached = fs::MkdirAt(dest, info.mode);
-      if (!reached) {
-        return reached.error();
-      }
-      if (*reached == fs::DirReached::kThroughLink) {
+      TAVRIN_TRY_ASSIGN(const fs::DirReached reached,
+                        fs::MkdirAt(dest, info.mode));
+      if (reached == fs::DirReached::kThroughLink) {
         return linkedDir(destPath, info);
       }
       return {};
@@ -233,14 +218,11 @@ class Mirror {
   // where it leads, which may be in the source tree. Leading to the source
   // directory it mirrors is harmless: every file there is its own source.
   base::Result<void> linkedDir(const std::string& destPath, const fs::FileInfo& src_info) {
-    auto target = fs::Stat(destPath);
-    if (!target) {
-      return target.error();
-    }
-    if (target->SameFile(src_info)) {
+    TAVRIN_TRY_ASSIGN(const fs::FileInfo target, fs::Stat(destPath));
+    if (target.SameFile(src_info)) {
       return {};
     }
-    return guard_.NotSource(*target, destPath, "directory");
+    return guard_.NotSource(target, destPath, "directory");
   }
 
   // The open destination directory `path`. Entries of one directory come one
@@ -260,11 +242,8 @@ class Mirror {
     if (!opened) {
       return &cached_;
     }
-    auto id = fs::Fstat(*opened, cached_path_);
-    if (!id) {
-      return id.error();
-    }
-    if (id->SameFile(src_root_)) {
+    TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(*opened, cached_path_));
+    if (id.SameFile(src_root_)) {
       return guard_.Refusal("the destination directory " + cached_path_ +
                             " is the source directory");
     }

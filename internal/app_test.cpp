@@ -1,35 +1,37 @@
 #include "app.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>     // socket, bind
-#include <sys/stat.h>       // chmod, umask, stat, mkfifo, mknod
-#include <sys/sysmacros.h>  // makedev
-#include <sys/un.h>         // sockaddr_un
-#include <unistd.h>         // geteuid, link, symlink, close
 
 #include <algorithm>
 #include <filesystem>  // test trees
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "fs/temp_dir_test_util.hpp"
-#include "testing/unprivileged.hpp"
+#include "fs/fs.hpp"
+#include "testing/system_text.hpp"
+#include "testing/temp_dir.hpp"
+
+#ifndef _WIN32
+#  include <sys/socket.h>     // socket, bind
+#  include <sys/stat.h>       // umask, mkfifo, mknod
+#  include <sys/sysmacros.h>  // makedev
+#  include <sys/un.h>         // sockaddr_un
+#  include <unistd.h>         // geteuid, close
+
+#  include "testing/unprivileged.hpp"
+#endif
 
 namespace {
 
 namespace stdfs = std::filesystem;
 
-using fs::TempDir;
+using testsupport::Native;
+using testsupport::PathOf;
+using testsupport::TempDir;
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+std::string readAll(const std::string& path) { return testsupport::ReadFile(path); }
 
 std::string octal(stdfs::perms p) {
   std::ostringstream out;
@@ -45,13 +47,13 @@ std::string octal(stdfs::perms p) {
 // Missing parents are made on the way.
 void build(const TempDir& t, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    stdfs::create_directories(stdfs::path(t / line.substr(0, line.find_first_of("=- "))).parent_path());
+    stdfs::create_directories(PathOf(t / line.substr(0, line.find_first_of("=- "))).parent_path());
     if (size_t at = line.find("->"); at != std::string::npos) {
-      ASSERT_EQ(::symlink(line.substr(at + 2).c_str(), (t / line.substr(0, at)).c_str()), 0) << line;
+      stdfs::create_symlink(line.substr(at + 2), PathOf(t / line.substr(0, at)));
       continue;
     }
     if (size_t at = line.find("=>"); at != std::string::npos) {
-      ASSERT_EQ(::link((t / line.substr(at + 2)).c_str(), (t / line.substr(0, at)).c_str()), 0) << line;
+      stdfs::create_hard_link(PathOf(t / line.substr(at + 2)), PathOf(t / line.substr(0, at)));
       continue;
     }
     std::string body = line;
@@ -63,32 +65,41 @@ void build(const TempDir& t, const std::vector<std::string>& lines) {
     std::string path;
     if (size_t eq = body.find('='); eq != std::string::npos) {
       path = t / body.substr(0, eq);
-      std::ofstream(path, std::ios::binary) << body.substr(eq + 1);
+      testsupport::WriteFile(path, body.substr(eq + 1));
       mode = mode.empty() ? "644" : mode;
     } else {
       path = t / body.substr(0, body.size() - 1);
-      stdfs::create_directories(path);
+      stdfs::create_directories(PathOf(path));
       mode = mode.empty() ? "755" : mode;
     }
-    ::chmod(path.c_str(), static_cast<mode_t>(std::stoul(mode, nullptr, 8)));
+    stdfs::permissions(PathOf(path), static_cast<stdfs::perms>(std::stoul(mode, nullptr, 8)));
   }
 }
 
+#ifdef _WIN32
+// Whether `lines` hold a symbolic link, which cannot be made from the Windows
+// side.
+bool hasSymlink(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return line.find("->") != std::string::npos; });
+}
+#endif
+
 // `root` itself as "./ mode", then every entry under it, sorted, in the form
-// `build` takes.
+// `build` takes, names joined by '/'.
 std::vector<std::string> snapshot(const std::string& root) {
-  if (!stdfs::is_directory(root)) {
-    return {"<no directory " + root + ">"};
+  if (!stdfs::is_directory(PathOf(root))) {
+    return {"<no directory>"};
   }
-  std::vector<std::string> lines{"./ " + octal(stdfs::status(root).permissions())};
-  for (const auto& e : stdfs::recursive_directory_iterator(root)) {
-    const std::string rel = e.path().lexically_relative(root).string();
+  std::vector<std::string> lines{"./ " + octal(stdfs::status(PathOf(root)).permissions())};
+  for (const auto& e : stdfs::recursive_directory_iterator(PathOf(root))) {
+    const std::string rel = e.path().lexically_relative(PathOf(root)).generic_string();
     if (e.is_symlink()) {
       lines.push_back(rel + "->" + stdfs::read_symlink(e.path()).string());
     } else if (e.is_directory()) {
       lines.push_back(rel + "/ " + octal(e.status().permissions()));
     } else {
-      lines.push_back(rel + "=" + readAll(e.path().string()) + " " +
+      lines.push_back(rel + "=" + readAll(testsupport::TextOf(e.path())) + " " +
                       octal(e.status().permissions()));
     }
   }
@@ -96,14 +107,54 @@ std::vector<std::string> snapshot(const std::string& root) {
   return lines;
 }
 
+// The lines of a snapshot as the system at hand shows them: Windows carries
+// only a file's read-only state (0444, else 0666) and shows every directory
+// as 0777.
+std::vector<std::string> shown(const std::vector<std::string>& lines) {
+#ifdef _WIN32
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    const size_t sp = line.rfind(' ');
+    if (line[0] == '<' || line.find("->") != std::string::npos || sp == std::string::npos) {
+      out.push_back(line);
+      continue;
+    }
+    const bool dir = line[sp - 1] == '/';
+    const bool writable = (std::stoul(line.substr(sp + 1), nullptr, 8) & 0200) != 0;
+    out.push_back(line.substr(0, sp + 1) + (dir ? "777" : writable ? "666" : "444"));
+  }
+  return out;
+#else
+  return lines;
+#endif
+}
+
+// A path or message written with '/' and "{t}", in the system's separator and
+// with its texts (system_text.hpp).
+std::string native(const TempDir& t, const std::string& text) {
+  return testsupport::WithSystemTexts(Native(t.Expand(text)));
+}
+
 std::string textOf(const base::Result<void>& r) { return r ? "" : r.error().Text(); }
 
-bool isRoot() { return ::geteuid() == 0; }
+// Whether a read-only file can be written: by root on POSIX. Windows refuses
+// it to everyone, and tavrin checks the attribute itself.
+bool writesReadOnlyFiles() {
+#ifdef _WIN32
+  return false;
+#else
+  return ::geteuid() == 0;
+#endif
+}
 
 class CopyDirTest : public ::testing::Test {
  protected:
   // Modes in the expectations assume this umask.
-  void SetUp() override { ::umask(022); }
+  void SetUp() override {
+#ifndef _WIN32
+    ::umask(022);
+#endif
+  }
 };
 
 TEST_F(CopyDirTest, Mirrors) {
@@ -163,37 +214,37 @@ TEST_F(CopyDirTest, Mirrors) {
        {"src/d/x=1", "src/ld->d", "src/z=2"},
        "{t}/src",
        "{t}/dst",
-       "read {t}/src/ld: Is a directory",
+       "read {t}/src/ld: {read-dir}",
        {"./ 755", "d/ 755", "d/x=1 644", "ld= 644"}},
       {"a file where a directory must go",
        {"src/d/x=1", "dst/d=file"},
        "{t}/src",
        "{t}/dst",
-       "mkdir {t}/dst/d: Not a directory",
+       "mkdir {t}/dst/d: {not-dir}",
        {"./ 755", "d=file 644"}},
       {"a directory where a file must go",
        {"src/f=1", "dst/f/"},
        "{t}/src",
        "{t}/dst",
-       "open {t}/dst/f: Is a directory",
+       "open {t}/dst/f: {is-dir}",
        {"./ 755", "f/ 755"}},
       {"a file as the destination root, named as configured",
        {"src/f=1", "dst=file"},
        "{t}/src",
        "{t}/./dst",
-       "mkdir {t}/./dst: Not a directory",
-       {"<no directory {t}/dst>"}},
+       "mkdir {t}/./dst: {not-dir}",
+       {"<no directory>"}},
       {"a file as the source root",
        {"srcfile=1"},
        "{t}/srcfile",
        "{t}//dst/",
-       "open {t}/dst: Is a directory",
+       "open {t}/dst: {is-dir}",
        {"./ 755"}},
       {"a missing source root, after the destination root is made",
        {},
        "{t}/nope",
        "{t}/dst",
-       "lstat {t}/nope: No such file or directory",
+       "{lstat} {t}/nope: {missing}",
        {"./ 755"}},
       {"the source root written another way",
        {"src/a/f=1"},
@@ -205,14 +256,14 @@ TEST_F(CopyDirTest, Mirrors) {
        {"src/Z/x=1", "src/a/y=2", "dst/Z=file", "dst/a=file"},
        "{t}/src",
        "{t}/dst",
-       "mkdir {t}/dst/Z: Not a directory",
+       "mkdir {t}/dst/Z: {not-dir}",
        {"./ 755", "Z=file 644", "a=file 644"}},
       {"the same directory written another way",
        {"src/f=1", "src/d/g=2"},
        "{t}/src",
        "{t}/src/../src/.",
        "copy {t}/src to {t}/src/../src/.: source and destination are the same directory",
-       {"<no directory {t}/dst>"}},
+       {"<no directory>"}},
       {"the same directory through a link",
        {"src/f=1", "src/d/g=2", "dst->src"},
        "{t}/src",
@@ -225,7 +276,7 @@ TEST_F(CopyDirTest, Mirrors) {
        "{t}/top",
        "copy {t}/top/src to {t}/top: the destination directory {t}/top/src is the source "
        "directory",
-       {"<no directory {t}/dst>"}},
+       {"<no directory>"}},
       {"destination files that are source files are passed over",
        {"src/hard=h", "src/soft=s", "src/sub/x=x", "src/other=o", "dst/", "dst/hard=>src/hard",
         "dst/soft->../src/soft", "dst/sub->../src/sub"},
@@ -282,18 +333,18 @@ TEST_F(CopyDirTest, Mirrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+#ifdef _WIN32
+    if (hasSymlink(c.tree)) {
+      continue;  // links cannot be made from the Windows side
+    }
+#endif
     TempDir t;
     build(t, c.tree);
     const std::vector<std::string> src_before = snapshot(t / "src");
     const std::vector<std::string> top_before = snapshot(t / "top/src");
 
-    EXPECT_EQ(textOf(internal::copyDir(t.Expand(c.src), t.Expand(c.dst))), t.Expand(c.want_err));
-
-    std::vector<std::string> want_dst;
-    for (const std::string& line : c.want_dst) {
-      want_dst.push_back(t.Expand(line));
-    }
-    EXPECT_EQ(snapshot(t / "dst"), want_dst);
+    EXPECT_EQ(textOf(internal::copyDir(native(t, c.src), native(t, c.dst))), native(t, c.want_err));
+    EXPECT_EQ(snapshot(t / "dst"), shown(c.want_dst));
     EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
     EXPECT_EQ(snapshot(t / "top/src"), top_before) << "the source changed";
   }
@@ -302,17 +353,24 @@ TEST_F(CopyDirTest, Mirrors) {
 // A pipe without a writer opens and reads as empty instead of holding the
 // run forever.
 TEST_F(CopyDirTest, PipeWithoutWriter) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes among directory entries";
+#else
   TempDir t;
   build(t, {"src/a=1", "src/z=2"});
   ASSERT_EQ(::mkfifo((t / "src/p").c_str(), 0640), 0);
   ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
   EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644", "p= 640", "z=2 644"}));
+#endif
 }
 
 // A destination entry that is neither a file nor a directory stops the run
 // before anything is written to it; a pipe there would hold the run for ever
 // once its buffer is full.
 TEST_F(CopyDirTest, SpecialFileAtTheDestination) {
+#ifdef _WIN32
+  GTEST_SKIP() << "pipes, devices and sockets among directory entries are POSIX's";
+#else
   struct Case {
     std::string name;
     std::function<void(const TempDir&)> make;  // makes {t}/dst/b
@@ -325,7 +383,7 @@ TEST_F(CopyDirTest, SpecialFileAtTheDestination) {
        }},
       {"a device (made only as root)",
        [](const TempDir& t) {
-         if (isRoot()) {
+         if (::geteuid() == 0) {
            ASSERT_EQ(::mknod((t / "dst/b").c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
          } else {
            ASSERT_EQ(::mkfifo((t / "dst/b").c_str(), 0600), 0);
@@ -354,17 +412,17 @@ TEST_F(CopyDirTest, SpecialFileAtTheDestination) {
               t.Expand("open {t}/dst/b: not a regular file"));
     EXPECT_FALSE(stdfs::exists(t / "dst/c"));
   }
+#endif
 }
 
 TEST_F(CopyDirTest, OverwritesTheSameFile) {
   TempDir t;
   build(t, {"src/f=new", "dst/f=older-and-longer"});
-  struct stat before {};
-  ::stat((t / "dst/f").c_str(), &before);
+  const auto before = fs::Stat(t / "dst/f");
   ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
-  struct stat after {};
-  ::stat((t / "dst/f").c_str(), &after);
-  EXPECT_EQ(after.st_ino, before.st_ino);
+  const auto after = fs::Stat(t / "dst/f");
+  ASSERT_TRUE(before && after);
+  EXPECT_TRUE(after->SameFile(*before));
   EXPECT_EQ(readAll(t / "dst/f"), "new");
 }
 
@@ -376,8 +434,8 @@ TEST_F(CopyDirTest, DestinationInsideTheSource) {
   build(t, {"src/a=1", "src/m/z=2"});
   ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "src/out")), "");
   EXPECT_EQ(snapshot(t / "src/out"),
-            (std::vector<std::string>{"./ 755", "a=1 644", "m/ 755", "m/z=2 644", "out/ 755", "out/a=1 644",
-                                      "out/m/ 755", "out/m/z=2 644"}));
+            shown({"./ 755", "a=1 644", "m/ 755", "m/z=2 644", "out/ 755", "out/a=1 644", "out/m/ 755",
+                   "out/m/z=2 644"}));
   ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "src/out")), "");
   EXPECT_TRUE(stdfs::is_regular_file(t / "src/out/out/out/m/z"));
   EXPECT_FALSE(stdfs::exists(t / "src/out/out/out/out"));
@@ -404,17 +462,20 @@ TEST_F(CopyDirTest, ReadOnlyDestinationFile) {
   TempDir t;
   build(t, {"src/a=new", "src/b=new", "dst/a=old 444"});
   const std::string result = textOf(internal::copyDir(t / "src", t / "dst"));
-  if (isRoot()) {
+  if (writesReadOnlyFiles()) {
     // The kernel lets root write: overwritten, and writable like its source.
     EXPECT_EQ(result, "");
     EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=new 644", "b=new 644"}));
   } else {
-    EXPECT_EQ(result, t.Expand("open {t}/dst/a: Permission denied"));
-    EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=old 444"}));
+    EXPECT_EQ(result, native(t, "open {t}/dst/a: {denied}"));
+    EXPECT_EQ(snapshot(t / "dst"), shown({"./ 755", "a=old 444"}));
   }
 }
 
 TEST_F(CopyDirTest, UnreadableSourceFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no mode bits that make a file unreadable";
+#else
   TempDir t;
   build(t, {"src/a=1", "src/b=secret 200", "src/c=3"});
   EXPECT_EQ(
@@ -423,6 +484,7 @@ TEST_F(CopyDirTest, UnreadableSourceFile) {
           [&] { return textOf(internal::copyDir(t / "src", t / "dst")); }),
       t.Expand("open {t}/src/b: Permission denied"));
   EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644"}));
+#endif
 }
 
 }  // namespace

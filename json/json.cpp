@@ -6,16 +6,14 @@
 #include <stdexcept>
 
 #include "syntax.hpp"
+#include "text.hpp"
 
 namespace json {
 namespace {
 
+using detail::IsSpace;
 using detail::Node;
 using detail::Settings;
-
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 // The escape of an ASCII byte shared by both tables: \" \\ \n \r \t, other
 // control bytes as \u00XX.
@@ -178,7 +176,7 @@ void ValueEnd::Scan(std::string_view buffer) {
         }
       }
     } else if (scalar) {
-      if (isSpace(c) || c == '{' || c == '}' || c == '[' || c == ']' ||
+      if (IsSpace(c) || c == '{' || c == '}' || c == '[' || c == ']' ||
           c == ',' || c == ':' || c == '"') {
         finish(next);
         return;  // the delimiter belongs to what follows
@@ -619,7 +617,7 @@ Result<void> Decoder::Decode(TargetRef target) {
   }
   while (true) {
     if (!value_end_.started) {
-      while (pos_ < buffer_.size() && isSpace(buffer_[pos_])) {
+      while (pos_ < buffer_.size() && IsSpace(buffer_[pos_])) {
         ++pos_;
       }
       value_end_.next = pos_;

@@ -186,7 +186,9 @@ TEST(MarshalIndent, OneBlankGivesTheEchoLayout) {
   const std::string want =
       "{\n \"I18n\": {\n  \"Src\": \"a\",\n  \"Dst\": \"b\"\n }\n}";
   EXPECT_EQ(indent(c, " "), want);
-  EXPECT_EQ(want.size() + 1, 45u);  // the echo adds one LF
+  // The echo marshals the record through a pointer to it.
+  const Config* p = &c;
+  EXPECT_EQ(indent(p, " "), want);
 }
 
 TEST(MarshalIndent, FourBlanksIndentEachLevel) {

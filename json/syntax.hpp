@@ -41,9 +41,4 @@ Parsed ParseValue(std::string_view in, Node& out, Trailing trailing);
 Error SyntaxError(const SyntaxFault& fault, std::string_view text,
                   Position base = {});
 
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when the byte there
-// does not begin one (stray continuation bytes, overlong forms, surrogates,
-// code points above U+10FFFF and sequences cut short all count as ill-formed).
-std::size_t Utf8Length(std::string_view s, std::size_t i);
-
 }  // namespace json::detail

@@ -106,3 +106,23 @@ class [[nodiscard]] Result<void> {
       return tavrin_try_.error();                  \
     }                                              \
   } while (false)
+
+// Returns the error of `expr`, a Result<T>, from the enclosing function when
+// it failed; otherwise moves its value into `lhs`, a declaration or something
+// assignable:
+//   TAVRIN_TRY_ASSIGN(auto path, Locate());   // declares `path`, a T
+//   TAVRIN_TRY_ASSIGN(tok_, lexer_.Next());   // assigns to `tok_`
+// A macro for the reason TAVRIN_TRY is one. It expands to several statements
+// in the enclosing scope (`lhs` has to outlive it), so it stands only where a
+// declaration may, and at most once a line: the Result it keeps is named after
+// the line.
+#define TAVRIN_TRY_ASSIGN(lhs, expr) \
+  TAVRIN_TRY_ASSIGN_(TAVRIN_TRY_NAME_(__LINE__), lhs, expr)
+#define TAVRIN_TRY_ASSIGN_(result, lhs, expr) \
+  auto result = (expr);                       \
+  if (!result) {                              \
+    return result.error();                    \
+  }                                           \
+  lhs = std::move(result).value()
+#define TAVRIN_TRY_NAME_(line) TAVRIN_TRY_JOIN_(tavrin_try_, line)
+#define TAVRIN_TRY_JOIN_(a, b) a##b

@@ -201,13 +201,16 @@ int HexDigitValue(char c) {
   return -1;
 }
 
+std::string LineColumn(long long line, long long column) {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 Error ErrorAt(long long line, std::string_view what) {
   return Error::Msg("line " + std::to_string(line) + ": " + std::string(what));
 }
 
 Error ErrorAt(long long line, long long column, std::string_view what) {
-  return Error::Msg("line " + std::to_string(line) + ", column " +
-                    std::to_string(column) + ": " + std::string(what));
+  return Error::Msg(LineColumn(line, column) + ": " + std::string(what));
 }
 
 }  // namespace base

@@ -49,6 +49,9 @@ size_t BomLength(std::string_view s);
 // The value of hexadecimal digit `c` (either case), or -1.
 int HexDigitValue(char c);
 
+// A place in a file's text as messages show it: "line N, column M".
+std::string LineColumn(long long line, long long column);
+
 // An error placed in a file's text: "line N: what" and
 // "line N, column M: what".
 Error ErrorAt(long long line, std::string_view what);

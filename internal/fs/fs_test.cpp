@@ -1,26 +1,33 @@
 #include "fs/fs.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>  // chmod, umask
-#include <unistd.h>    // link, symlink
 
+#include <cstdio>      // remove
 #include <filesystem>  // test trees
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "fs/temp_dir_test_util.hpp"
-#include "testing/unprivileged.hpp"
+#include "testing/system_text.hpp"
+#include "testing/temp_dir.hpp"
+
+#ifndef _WIN32
+#  include <sys/stat.h>  // chmod
+
+#  include "testing/unprivileged.hpp"
+#endif
 
 namespace {
 
 namespace stdfs = std::filesystem;
 
-using fs::TempDir;
+using testsupport::Native;
+using testsupport::TempDir;
+using testsupport::WithSystemTexts;
+using testsupport::WriteFile;
 
 void writeFile(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
+  WriteFile(path, data);
 }
 
 std::string readFile(const std::string& path) {
@@ -32,6 +39,9 @@ template <typename T>
 std::string textOf(const base::Result<T>& r) {
   return r ? "" : r.error().Text();
 }
+
+// The POSIX rules, on every system (path_test.cpp has Windows's).
+constexpr fs::PathStyle kPosix = fs::PathStyle::kPosix;
 
 TEST(PathTest, CleanAndJoin) {
   struct Case {
@@ -57,7 +67,7 @@ TEST(PathTest, CleanAndJoin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
-    EXPECT_EQ(fs::Clean(c.in), c.want);
+    EXPECT_EQ(fs::Clean(c.in, kPosix), c.want);
   }
 
   struct JoinCase {
@@ -77,7 +87,7 @@ TEST(PathTest, CleanAndJoin) {
   };
   for (const JoinCase& c : joins) {
     SCOPED_TRACE(std::string(c.a) + " + " + c.b);
-    EXPECT_EQ(fs::Join(c.a, c.b), c.want);
+    EXPECT_EQ(fs::Join(c.a, c.b, kPosix), c.want);
   }
 }
 
@@ -87,7 +97,8 @@ TEST(PathTest, JoinCleanAgreesWithJoin) {
   for (const char* base : bases) {
     for (const char* rel : rels) {
       SCOPED_TRACE(std::string(base) + " + " + rel);
-      EXPECT_EQ(fs::JoinClean(base, rel), *rel ? fs::Join(base, rel) : std::string(base));
+      EXPECT_EQ(fs::JoinClean(base, rel, kPosix),
+                *rel ? fs::Join(base, rel, kPosix) : std::string(base));
     }
   }
 }
@@ -99,7 +110,7 @@ TEST(PathTest, ParentOf) {
   } cases[] = {{"n", "."}, {"/n", "/"}, {"a/b", "a"}, {"/a/b/c", "/a/b"}, {"../n", ".."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
-    EXPECT_EQ(fs::ParentOf(c.in), c.want);
+    EXPECT_EQ(fs::ParentOf(c.in, kPosix), c.want);
   }
 }
 
@@ -107,7 +118,9 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
   TempDir t;
   writeFile(t / "file", "x");
   stdfs::create_directory(t / "dir");
+#ifndef _WIN32  // links cannot be made from the Windows side
   stdfs::create_directory_symlink("dir", t / "link");
+#endif
 
   struct Case {
     std::string name;
@@ -117,15 +130,17 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
       {"new nested", t / "n1/n2/n3", ""},
       {"trailing and doubled separators", t / "m1//m2/", ""},
       {"existing", t / "dir", ""},
+#ifndef _WIN32
       {"through a link to a directory", t / "link/sub", ""},
       {"the link itself", t / "link", ""},
+#endif
       {"dot-dot over a missing element", t / "gone/../dd", ""},
-      {"a file in the way", t / "file", "mkdir " + t / "file" + ": Not a directory"},
-      {"a file as parent", t / "file/sub/x", "mkdir " + t / "file" + ": Not a directory"},
+      {"a file in the way", t / "file", "mkdir " + t / "file" + ": {not-dir}"},
+      {"a file as parent", t / "file/sub/x", "mkdir " + t / "file" + ": {not-dir}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(textOf(fs::MkdirAll(c.path, 0755)), c.want);
+    EXPECT_EQ(textOf(fs::MkdirAll(c.path, 0755)), WithSystemTexts(c.want));
     if (c.want.empty()) {
       EXPECT_TRUE(stdfs::is_directory(c.path));
     }
@@ -134,6 +149,10 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
 }
 
 TEST(MkdirAllTest, ReportsTheDirectoryWhoseCreationFailed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps no read-only state that stops creating "
+                  "entries in a directory";
+#else
   TempDir t;
   stdfs::create_directory(t / "ro");
   ::chmod((t / "ro").c_str(), 0555);
@@ -141,6 +160,7 @@ TEST(MkdirAllTest, ReportsTheDirectoryWhoseCreationFailed) {
       testsupport::RunUnprivileged(
           t.path(), [&] { return textOf(fs::MkdirAll(t / "ro/a/b", 0755)); }),
       "mkdir " + t / "ro/a" + ": Permission denied");
+#endif
 }
 
 // One walk, as the visitor saw it.
@@ -185,24 +205,34 @@ TEST(WalkTest, VisitsDepthFirstInByteOrder) {
   for (const char* d : {"src", "src/a", "src/a/empty", "src/Z", "src/_"}) {
     stdfs::create_directory(t / d);
   }
-  for (const char* f : {"src/a/x", "src/Z/y", "src/b", "src/B", "src/\xc3\xa9", "src/~"}) {
+  for (const char* f : {"src/a/x", "src/Z/y", "src/b", "src/\xc3\xa9", "src/~"}) {
     writeFile(t / f, "1");
   }
+#ifndef _WIN32
+  // Windows names differ only in case from none other, and links cannot be
+  // made from its side.
+  writeFile(t / "src/B", "1");
   stdfs::create_symlink("a", t / "src/lnk");
+#endif
 
+  // Paths and `rel` in the system's separator.
   const std::vector<Seen> want = {
       {root, "", "dir"},
+#ifndef _WIN32
       {root + "/B", "B", "file"},
-      {root + "/Z", "Z", "dir"},
-      {root + "/Z/y", "Z/y", "file"},
-      {root + "/_", "_", "dir"},
-      {root + "/a", "a", "dir"},
-      {root + "/a/empty", "a/empty", "dir"},
-      {root + "/a/x", "a/x", "file"},
-      {root + "/b", "b", "file"},
+#endif
+      {root + Native("/Z"), "Z", "dir"},
+      {root + Native("/Z/y"), Native("Z/y"), "file"},
+      {root + Native("/_"), "_", "dir"},
+      {root + Native("/a"), "a", "dir"},
+      {root + Native("/a/empty"), Native("a/empty"), "dir"},
+      {root + Native("/a/x"), Native("a/x"), "file"},
+      {root + Native("/b"), "b", "file"},
+#ifndef _WIN32
       {root + "/lnk", "lnk", "link"},
-      {root + "/~", "~", "file"},
-      {root + "/\xc3\xa9", "\xc3\xa9", "file"},
+#endif
+      {root + Native("/~"), "~", "file"},
+      {root + Native("/\xc3\xa9"), "\xc3\xa9", "file"},
   };
   const std::vector<Seen> got = walkAll(root);
   ASSERT_EQ(got.size(), want.size());
@@ -256,7 +286,7 @@ TEST(WalkTest, Failures) {
   std::vector<Seen> got = walkAll(t / "nope", nullptr, &result);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].path, t / "nope");
-  EXPECT_EQ(result, "lstat " + t / "nope" + ": No such file or directory");
+  EXPECT_EQ(result, WithSystemTexts("{lstat} " + t / "nope" + ": {missing}"));
 
   // An entry that vanishes between the listing and its examination.
   got = walkAll(
@@ -271,7 +301,7 @@ TEST(WalkTest, Failures) {
         return {};
       },
       &result);
-  EXPECT_EQ(result, "lstat " + t / "src/b" + ": No such file or directory");
+  EXPECT_EQ(result, WithSystemTexts("{lstat} " + t / "src/b" + ": {missing}"));
   EXPECT_EQ(got.size(), 3u);  // root, a, b: nothing after the first error
 
   // The visitor's error ends the walk and is its result.
@@ -289,6 +319,9 @@ TEST(WalkTest, Failures) {
 }
 
 TEST(WalkTest, UnreadableDirectory) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no mode bits that close a directory";
+#else
   TempDir t;
   stdfs::create_directories(t / "src/locked");
   writeFile(t / "src/locked/f", "1");
@@ -302,6 +335,7 @@ TEST(WalkTest, UnreadableDirectory) {
   });
   const std::string result = "open " + t / "src/locked" + ": Permission denied";
   EXPECT_EQ(got, result + "\n2\n" + result);
+#endif
 }
 
 // Deeper than the walk keeps handles open: directories get closed and
@@ -372,9 +406,11 @@ TEST(CopyDataTest, CopiesEveryByte) {
     EXPECT_EQ(copyOne(t / "in", t / "out"), "");
     EXPECT_EQ(readFile(t / "out"), data);
   }
+#ifndef _WIN32
   // A file whose size the kernel reports as 0 still has its bytes copied.
   EXPECT_EQ(copyOne("/proc/self/mounts", t / "mounts"), "");
   EXPECT_NE(readFile(t / "mounts"), "");
+#endif
 }
 
 // The size the source had at its examination may be stale by the time it is
@@ -400,11 +436,13 @@ TEST(CopyDataTest, SaysWhetherReadingOrWritingFailed) {
   TempDir t;
   stdfs::create_directory(t / "dir");
   writeFile(t / "in", std::string(100000, 'x'));
-  EXPECT_EQ(copyOne(t / "dir", t / "out"), "read " + t / "dir" + ": Is a directory");
+  EXPECT_EQ(copyOne(t / "dir", t / "out"), WithSystemTexts("read " + t / "dir" + ": {read-dir}"));
   EXPECT_EQ(readFile(t / "out"), "");
+#ifndef _WIN32  // a device that is always full
   if (stdfs::exists("/dev/full")) {
     EXPECT_EQ(copyOne(t / "in", "/dev/full"), "write /dev/full: No space left on device");
   }
+#endif
 }
 
 TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToEmpty) {
@@ -425,7 +463,7 @@ TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToEmpty) {
 
   auto dir = fs::OpenDest(fs::At(t / "d"));
   ASSERT_FALSE(dir);
-  EXPECT_EQ(dir.error().Text(), "open " + t / "d" + ": Is a directory");
+  EXPECT_EQ(dir.error().Text(), WithSystemTexts("open " + t / "d" + ": {is-dir}"));
 }
 
 // What lies behind an existing destination entry is known from the queries
@@ -433,14 +471,23 @@ TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToEmpty) {
 TEST(OpenDestTest, TellsAFileReachedThroughALink) {
   TempDir t;
   writeFile(t / "f", "data");
-  ASSERT_EQ(::symlink("f", (t / "soft").c_str()), 0);
-  ASSERT_EQ(::link((t / "f").c_str(), (t / "hard").c_str()), 0);
-  ASSERT_EQ(::symlink("missing", (t / "dangling").c_str()), 0);
+  stdfs::create_hard_link(t / "f", t / "hard");
+#ifndef _WIN32  // links cannot be made from the Windows side
+  stdfs::create_symlink("f", t / "soft");
+  stdfs::create_symlink("missing", t / "dangling");
+#endif
   struct Case {
     const char* name;
     bool through_link;
     uint64_t nlink;
-  } cases[] = {{"f", false, 2}, {"hard", false, 2}, {"soft", true, 2}, {"dangling", true, 1}};
+  } cases[] = {
+      {"f", false, 2},
+      {"hard", false, 2},
+#ifndef _WIN32
+      {"soft", true, 2},
+      {"dangling", true, 1},
+#endif
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto f = fs::OpenDest(fs::At(t / c.name));
@@ -457,8 +504,10 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
 TEST(MkdirAtTest, TellsADirectoryReachedThroughALink) {
   TempDir t;
   stdfs::create_directory(t / "d");
-  ASSERT_EQ(::symlink("d", (t / "ld").c_str()), 0);
-  ASSERT_EQ(::symlink("f", (t / "lf").c_str()), 0);
+#ifndef _WIN32  // links cannot be made from the Windows side
+  stdfs::create_symlink("d", t / "ld");
+  stdfs::create_symlink("f", t / "lf");
+#endif
   writeFile(t / "f", "");
   auto base = fs::Dir::OpenBase(t.path());
   ASSERT_TRUE(base);
@@ -467,9 +516,14 @@ TEST(MkdirAtTest, TellsADirectoryReachedThroughALink) {
     bool through_base;
     std::string want;  // "plain", "link" or the failure
   } cases[] = {
-      {"new", true, "plain"},   {"d", true, "plain"},
-      {"ld", true, "link"},     {"lf", true, "mkdir " + t / "lf" + ": Not a directory"},
-      {"new2", false, "plain"}, {"ld", false, "link"},
+      {"new", true, "plain"},
+      {"d", true, "plain"},
+      {"new2", false, "plain"},
+#ifndef _WIN32
+      {"ld", true, "link"},
+      {"lf", true, "mkdir " + t / "lf" + ": Not a directory"},
+      {"ld", false, "link"},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.through_base ? " through the base" : " by path"));
@@ -500,9 +554,9 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
     std::function<std::string()> call;
     std::string want;
   } cases[] = {
-      {"Stat", [&] { return textOf(fs::Stat(dir)); }, "stat " + dir},
-      {"Lstat", [&] { return textOf(fs::Lstat(dir)); }, "lstat " + dir},
-      {"Lstat at", [&] { return textOf(fs::Lstat(fs::At(file))); }, "lstat " + file},
+      {"Stat", [&] { return textOf(fs::Stat(dir)); }, "{stat} " + dir},
+      {"Lstat", [&] { return textOf(fs::Lstat(dir)); }, "{lstat} " + dir},
+      {"Lstat at", [&] { return textOf(fs::Lstat(fs::At(file))); }, "{lstat} " + file},
       {"ReadFile", [&] { return textOf(fs::ReadFile(file)); }, "open " + file},
       {"Mkdir", [&] { return textOf(fs::Mkdir(fresh, 0755)); }, "mkdir " + fresh},
       {"MkdirAll", [&] { return textOf(fs::MkdirAll(fresh, 0755)); },
@@ -526,11 +580,11 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
                                 })) +
                 seen;
        },
-       "lstat " + dir},
+       "{lstat} " + dir},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.call(), c.want + ": Invalid argument");
+    EXPECT_EQ(c.call(), WithSystemTexts(c.want + ": {invalid}"));
   }
   EXPECT_FALSE(stdfs::exists(t / "n"));
   EXPECT_EQ(readFile(t / "s/f"), "keep");
@@ -540,10 +594,13 @@ TEST(SetModeTest, SetsBitsThroughABaseDirectory) {
   TempDir t;
   auto base = fs::Dir::OpenBase(t.path());
   ASSERT_TRUE(base);
+  // Windows keeps the read-only state alone: a file reads as 0444 or 0666.
   struct Case {
     const char* name;
     uint32_t perm;
-  } cases[] = {{"a", 0444}, {"b", 0600}, {"c", 0755}, {"d", fs::NewFileMode()}};
+    uint32_t want_windows;
+  } cases[] = {
+      {"a", 0444, 0444}, {"b", 0600, 0666}, {"c", 0755, 0666}, {"d", fs::NewFileMode(), 0666}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = t / c.name;
@@ -551,7 +608,8 @@ TEST(SetModeTest, SetsBitsThroughABaseDirectory) {
     ASSERT_TRUE(f);
     ASSERT_TRUE(fs::SetMode(*f, c.perm, path));
     f->Close();
-    EXPECT_EQ(static_cast<uint32_t>(stdfs::status(path).permissions()), c.perm);
+    const uint32_t want = fs::kNativeStyle == fs::PathStyle::kWindows ? c.want_windows : c.perm;
+    EXPECT_EQ(static_cast<uint32_t>(stdfs::status(path).permissions()), want);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fs/fs.hpp"
+#include "testing/temp_dir.hpp"
 
 namespace {
 
@@ -21,66 +22,7 @@ std::wstring wide(const std::string& s) {
   return w;
 }
 
-// A fresh directory under the system's temporary folder, removed at the end
-// with everything in it (read-only files too).
-class WinTempDir {
- public:
-  WinTempDir() {
-    wchar_t tmp[MAX_PATH + 1];
-    GetTempPathW(MAX_PATH + 1, tmp);
-    const std::wstring base = tmp;
-    for (unsigned i = 0;; ++i) {
-      const std::wstring name = base + L"tavrin-test-" +
-                                std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                std::to_wstring(i);
-      if (CreateDirectoryW(name.c_str(), nullptr)) {
-        wpath_ = name;
-        break;
-      }
-    }
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wpath_.data(),
-                                      static_cast<int>(wpath_.size()), nullptr,
-                                      0, nullptr, nullptr);
-    path_.resize(static_cast<size_t>(n));
-    WideCharToMultiByte(CP_UTF8, 0, wpath_.data(),
-                        static_cast<int>(wpath_.size()), path_.data(), n,
-                        nullptr, nullptr);
-  }
-  ~WinTempDir() { removeAll(LR"(\\?\)" + wpath_); }
-  WinTempDir(const WinTempDir&) = delete;
-  WinTempDir& operator=(const WinTempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& rel) const {
-    return path_ + "\\" + rel;
-  }
-
- private:
-  static void removeAll(const std::wstring& dir) {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW((dir + L"\\*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-      do {
-        const std::wstring name = fd.cFileName;
-        if (name == L"." || name == L"..") {
-          continue;
-        }
-        const std::wstring child = dir + L"\\" + name;
-        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-          removeAll(child);
-        } else {
-          SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-          DeleteFileW(child.c_str());
-        }
-      } while (FindNextFileW(h, &fd));
-      FindClose(h);
-    }
-    RemoveDirectoryW(dir.c_str());
-  }
-
-  std::wstring wpath_;
-  std::string path_;
-};
+using testsupport::TempDir;
 
 void writeFile(const std::string& path, const std::string& data) {
   HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr,
@@ -117,7 +59,7 @@ TEST(Win32SystemTextTest, TrimsTheLineBreakAndFallsBackToTheNumber) {
 }
 
 TEST(Win32StatTest, OperationWordsAndMissingKinds) {
-  WinTempDir t;
+  TempDir t;
   writeFile(t / "file", "x");
   struct Case {
     std::string path;
@@ -143,7 +85,7 @@ TEST(Win32StatTest, OperationWordsAndMissingKinds) {
 }
 
 TEST(Win32StatTest, ModeWordFromTheReadOnlyAttribute) {
-  WinTempDir t;
+  TempDir t;
   writeFile(t / "rw", "x");
   writeFile(t / "ro", "x");
   makeReadOnly(t / "ro");
@@ -204,7 +146,7 @@ base::Result<void> copyOne(const std::string& src, const std::string& dst,
 }
 
 TEST(Win32FileTest, CopyOverwritesAndCarriesTheReadOnlyState) {
-  WinTempDir t;
+  TempDir t;
   const std::string big(100 * 1024 + 7, 'b');
   writeFile(t / "src", big);
   writeFile(t / "dst",
@@ -228,7 +170,7 @@ TEST(Win32FileTest, CopyOverwritesAndCarriesTheReadOnlyState) {
 }
 
 TEST(Win32FileTest, DestinationRules) {
-  WinTempDir t;
+  TempDir t;
   writeFile(t / "src", "data");
   ASSERT_TRUE(CreateDirectoryW(wide(t / "dir").c_str(), nullptr));
 
@@ -258,7 +200,7 @@ TEST(Win32FileTest, DestinationRules) {
 }
 
 TEST(Win32FileTest, SourceDirectoryOpensAndFailsToRead) {
-  WinTempDir t;
+  TempDir t;
   ASSERT_TRUE(CreateDirectoryW(wide(t / "dir").c_str(), nullptr));
   auto in = fs::OpenSource(fs::At(t / "dir"));
   ASSERT_TRUE(in) << in.error().Text();
@@ -271,7 +213,7 @@ TEST(Win32FileTest, SourceDirectoryOpensAndFailsToRead) {
 }
 
 TEST(Win32WalkTest, NamesInByteOrderAndCleanedPaths) {
-  WinTempDir t;
+  TempDir t;
   ASSERT_TRUE(CreateDirectoryW(wide(t / "root").c_str(), nullptr));
   // The system lists these case-blind; the walk wants byte order.
   for (const char* name : {"b", "B2", "a", "_x", "Z", "\xc3\xa9", "10", "9"}) {
@@ -297,7 +239,7 @@ TEST(Win32WalkTest, NamesInByteOrderAndCleanedPaths) {
 }
 
 TEST(Win32DirTest, LongPathsBeyondTheOldLimit) {
-  WinTempDir t;
+  TempDir t;
   std::string deep = t.path();
   for (int i = 0; i < 12; ++i) {
     deep += "\\" + std::string(30, static_cast<char>('a' + i));
@@ -322,7 +264,7 @@ TEST(Win32DirTest, LongPathsBeyondTheOldLimit) {
 }
 
 TEST(Win32DirTest, MkdirAllOverAFile) {
-  WinTempDir t;
+  TempDir t;
   writeFile(t / "file", "x");
   auto r = fs::MkdirAll(t / "file", 0755);
   ASSERT_FALSE(r);

@@ -1,38 +1,36 @@
 #include "proc/proc.hpp"
 
 #include <gtest/gtest.h>
-#include <pthread.h>  // pthread_kill, pthread_self
 
 #include <chrono>
 #include <csignal>  // raise, SIGINT, ...
-#include <cstdlib>  // setenv, unsetenv, std::_Exit
+#include <cstdlib>  // std::_Exit
 #include <ctime>    // tzset
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "testing/scoped_env.hpp"
+
+#ifndef _WIN32
+#  include <pthread.h>  // pthread_kill, pthread_self
+#endif
+
 namespace proc {
 namespace {
 
-// Sets TZ for the lifetime of the object and puts the old value back.
+// Sets TZ for the lifetime of the object and puts the old value back; the C
+// library rereads it at both ends.
 class ScopedTZ {
  public:
-  explicit ScopedTZ(const char* tz) : old_(Getenv("TZ")) {
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTZ() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
+  explicit ScopedTZ(const char* tz) : env_({{"TZ", tz}}) { tzset(); }
 
  private:
-  std::optional<std::string> old_;
+  // Declared first, so it runs last: after env_ has put TZ back.
+  struct Reread {
+    ~Reread() { tzset(); }
+  } reread_;
+  testsupport::ScopedEnv env_;
 };
 
 TEST(Logger, LineIsLocalDateTimeBlankMessageNewline) {
@@ -66,8 +64,12 @@ TEST(Logger, LineIsLocalDateTimeBlankMessageNewline) {
   }
 }
 
+#if GTEST_USES_POSIX_RE
 constexpr char kStamp[] =
     "^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ";
+#else  // GoogleTest's own expressions (Windows): no classes, no counts
+constexpr char kStamp[] = "^\\d\\d\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d ";
+#endif
 
 TEST(LoggerDeathTest, FatalJoinsOperandsWithBlanksAndExitsWithOne) {
   // A prefix that ends in a blank is followed by a second one.
@@ -82,6 +84,10 @@ TEST(LoggerDeathTest, FatalJoinsOperandsWithBlanksAndExitsWithOne) {
 constexpr int kSurvived = 7;
 
 TEST(SignalsDeathTest, SubscribedSignalsDoNotEndTheProcess) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no such signals; its console events need a "
+                  "console";
+#else
   EXPECT_EXIT(
       {
         SubscribeSignals();
@@ -94,9 +100,14 @@ TEST(SignalsDeathTest, SubscribedSignalsDoNotEndTheProcess) {
         std::_Exit(PendingSignals() == 1 ? kSurvived : 1);
       },
       testing::ExitedWithCode(kSurvived), "");
+#endif
 }
 
 TEST(SignalsDeathTest, SleepLastsThroughSignals) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no such signals; its console events need a "
+                  "console";
+#else
   EXPECT_EXIT(
       {
         SubscribeSignals();
@@ -114,6 +125,7 @@ TEST(SignalsDeathTest, SleepLastsThroughSignals) {
         std::_Exit(slept >= std::chrono::milliseconds(300) ? kSurvived : 1);
       },
       testing::ExitedWithCode(kSurvived), "");
+#endif
 }
 
 }  // namespace

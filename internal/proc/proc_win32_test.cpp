@@ -9,57 +9,57 @@
 #include <vector>
 
 #include "proc/proc.hpp"
+#include "testing/scoped_env.hpp"
 
 namespace {
 
-// Sets (or with nullptr removes) a variable for one test.
-class EnvVar {
- public:
-  EnvVar(const wchar_t* name, const wchar_t* value) : name_(name) {
-    wchar_t buf[32767];
-    const DWORD n = GetEnvironmentVariableW(name, buf, 32767);
-    if (n > 0 || GetLastError() != ERROR_ENVVAR_NOT_FOUND) {
-      old_ = std::wstring(buf, n);
-    }
-    SetEnvironmentVariableW(name, value);
-  }
-  ~EnvVar() {
-    SetEnvironmentVariableW(name_.c_str(), old_ ? old_->c_str() : nullptr);
-  }
-  EnvVar(const EnvVar&) = delete;
-  EnvVar& operator=(const EnvVar&) = delete;
-
- private:
-  std::wstring name_;
-  std::optional<std::wstring> old_;
-};
+using testsupport::ScopedEnv;
 
 TEST(Win32EnvTest, NamesWithoutRegardToCase) {
-  EnvVar v(L"Tavrin.Test.Var", L"\u4e2d\u6587 x");
+  ScopedEnv v({{"Tavrin.Test.Var", "\xe4\xb8\xad\xe6\x96\x87 x"}});
   for (const char* name :
        {"Tavrin.Test.Var", "TAVRIN.TEST.VAR", "tavrin.test.var"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(proc::Getenv(name),
               std::optional<std::string>("\xe4\xb8\xad\xe6\x96\x87 x"));
   }
-  EnvVar empty(L"TAVRIN_TEST_EMPTY", L"");
+  ScopedEnv empty({{"TAVRIN_TEST_EMPTY", ""}});
   EXPECT_EQ(proc::Getenv("tavrin_test_empty"), std::optional<std::string>(""));
-  EnvVar gone(L"TAVRIN_TEST_UNSET", nullptr);
+  ScopedEnv gone({{"TAVRIN_TEST_UNSET", std::nullopt}});
   EXPECT_EQ(proc::Getenv("TAVRIN_TEST_UNSET"), std::nullopt);
 }
 
 TEST(Win32EnvTest, HomeFromDriveAndPathElseProfile) {
   {
-    EnvVar drive(L"HOMEDRIVE", L"Q:");
-    EnvVar path(L"HOMEPATH", L"\\users\\q");
-    EnvVar profile(L"USERPROFILE", L"P:\\profile");
+    ScopedEnv env({{"HOMEDRIVE", "Q:"},
+                   {"HOMEPATH", "\\users\\q"},
+                   {"USERPROFILE", "P:\\profile"}});
     EXPECT_EQ(proc::HomeDir(), "Q:\\users\\q");
   }
   {
-    EnvVar drive(L"HOMEDRIVE", nullptr);
-    EnvVar path(L"HOMEPATH", L"");
-    EnvVar profile(L"USERPROFILE", L"P:\\profile");
+    ScopedEnv env({{"HOMEDRIVE", std::nullopt},
+                   {"HOMEPATH", ""},
+                   {"USERPROFILE", "P:\\profile"}});
     EXPECT_EQ(proc::HomeDir(), "P:\\profile");
+  }
+}
+
+// Ctrl+C reaches the handler on its own thread: the event is queued once, and
+// the process lives on (a handler that let it through would end the test
+// program here). Wine delivers Ctrl+C to a console of the process's own, not
+// Ctrl+Break, so only Ctrl+C is sent.
+TEST(Win32SignalTest, CtrlCIsQueuedAndSwallowed) {
+  FreeConsole();
+  ASSERT_TRUE(AllocConsole()) << GetLastError();
+  proc::SubscribeSignals();
+  for (int sent = 1; sent <= 2; ++sent) {
+    SCOPED_TRACE(sent);
+    ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) << GetLastError();
+    for (int i = 0; i < 200 && proc::PendingSignals() == 0; ++i) {
+      ::Sleep(10);
+    }
+    ::Sleep(50);  // a second event, if any, would have been handled by now
+    EXPECT_EQ(proc::PendingSignals(), 1);
   }
 }
 

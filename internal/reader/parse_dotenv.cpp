@@ -110,11 +110,7 @@ class DotenvParser {
 
     std::string value;
     if (peek() == '\'' || peek() == '"') {
-      auto quoted = parseQuoted(key, key_line);
-      if (!quoted) {
-        return quoted.error();
-      }
-      value = std::move(*quoted);
+      TAVRIN_TRY_ASSIGN(value, parseQuoted(key, key_line));
       skipBlanks();
       if (!atLineEnd() && peek() != '#') {
         return base::ErrorAt(
@@ -130,11 +126,7 @@ class DotenvParser {
       while (!bare.empty() && isBlank(bare.back())) {
         bare.remove_suffix(1);
       }
-      auto expanded = expand(bare, Escapes::kBare, key_line);
-      if (!expanded) {
-        return expanded.error();
-      }
-      value = std::move(*expanded);
+      TAVRIN_TRY_ASSIGN(value, expand(bare, Escapes::kBare, key_line));
     }
     skipLineEnd();
 

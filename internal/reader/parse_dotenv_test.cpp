@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "reader/parsers.hpp"
-#include "reader/tree_text_test_util.hpp"
+#include "testing/scoped_env.hpp"
+#include "testing/tree_text.hpp"
 
 namespace reader {
 namespace {
+
+using testsupport::Outcome;
+using testsupport::ParseCase;
+using testsupport::RunParseCases;
 
 TEST(ParseDotenvTest, Lines) {
   const ParseCase cases[] = {
@@ -40,10 +44,10 @@ TEST(ParseDotenvTest, Lines) {
 }
 
 TEST(ParseDotenvTest, Expansion) {
-  setenv("TAVRIN_TEST_ENV", "env", 1);
-  setenv("TAVRIN_TEST_BOTH", "env-wins", 1);
-  unsetenv("TAVRIN_TEST_UNSET");
-  unsetenv("LATER");
+  const testsupport::ScopedEnv env({{"TAVRIN_TEST_ENV", "env"},
+                                   {"TAVRIN_TEST_BOTH", "env-wins"},
+                                   {"TAVRIN_TEST_UNSET", std::nullopt},
+                                   {"LATER", std::nullopt}});
   const ParseCase cases[] = {
       {"the environment, braced or not",
        "A=$TAVRIN_TEST_ENV/${TAVRIN_TEST_ENV}x\n", R"({"A":"env/envx"})"},
@@ -61,8 +65,6 @@ TEST(ParseDotenvTest, Expansion) {
        R"({"A":"$B","B":"b","C":"$B \\b"})"},
   };
   RunParseCases(ParseDotenv, std::begin(cases), std::end(cases));
-  unsetenv("TAVRIN_TEST_ENV");
-  unsetenv("TAVRIN_TEST_BOTH");
 }
 
 TEST(ParseDotenvTest, Errors) {

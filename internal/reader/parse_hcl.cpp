@@ -633,10 +633,7 @@ class Parser {
     TAVRIN_TRY(advance());
     if (tok_.kind == Tok::kLBrace) {
       lexer_.SetJson();
-      auto root = parseJsonObject(0);
-      if (!root) {
-        return root.error();
-      }
+      TAVRIN_TRY_ASSIGN(Table root, parseJsonObject(0));
       if (tok_.kind != Tok::kEof) {
         return unexpected("the end of the file");
       }
@@ -649,17 +646,27 @@ class Parser {
 
  private:
   base::Result<void> advance() {
-    auto t = lexer_.Next();
-    if (!t) {
-      return t.error();
-    }
-    tok_ = std::move(*t);
+    TAVRIN_TRY_ASSIGN(tok_, lexer_.Next());
     return {};
   }
 
   base::Error unexpected(const std::string& expected) const {
     return base::ErrorAt(tok_.line, tok_.column,
                          "expected " + expected + ", found " + describe(tok_));
+  }
+
+  base::Error tooDeep() const {
+    return base::ErrorAt(
+        tok_.line, tok_.column,
+        "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
+
+  // The error for `open`, a '{' or '[', that the file ends inside.
+  static base::Error unclosed(const Token& open) {
+    return base::ErrorAt(open.line, open.column,
+                         open.kind == Tok::kLBrace
+                             ? "'{' is never closed with '}'"
+                             : "'[' is never closed with ']'");
   }
 
   static bool isKey(const Token& t) {
@@ -687,19 +694,14 @@ class Parser {
     TAVRIN_TRY(advance());
     if (tok_.kind == Tok::kAssign) {
       TAVRIN_TRY(advance());
-      auto value = parseValue(depth + 1);
-      if (!value) {
-        return value.error();
-      }
-      assign(table, keys.front(), std::move(*value));
+      TAVRIN_TRY_ASSIGN(Value value, parseValue(depth + 1));
+      assign(table, keys.front(), std::move(value));
       return {};
     }
     while (tok_.kind == Tok::kIdent || tok_.kind == Tok::kString) {
       // Each label is one more level of nesting in the tree.
       if (depth + static_cast<int>(keys.size()) >= kMaxDepth) {
-        return base::ErrorAt(
-            tok_.line, tok_.column,
-            "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+        return tooDeep();
       }
       keys.push_back(tok_.text);
       TAVRIN_TRY(advance());
@@ -709,12 +711,10 @@ class Parser {
                             ? "'=' or '{' after key '" + keys.front() + "'"
                             : "'{' after the labels of '" + keys.front() + "'");
     }
-    auto body = parseObject(depth + static_cast<int>(keys.size()));
-    if (!body) {
-      return body.error();
-    }
+    TAVRIN_TRY_ASSIGN(Table body,
+                      parseObject(depth + static_cast<int>(keys.size())));
     // Labels nest from the inside out: the innermost table holds the body.
-    Value block = Value::MakeTable(std::move(*body));
+    Value block = Value::MakeTable(std::move(body));
     for (size_t i = keys.size(); i-- > 1;) {
       Table wrap;
       wrap[keys[i]] = Value::MakeList({std::move(block)});
@@ -742,17 +742,14 @@ class Parser {
   // `{ items }`, the current token being '{'.
   base::Result<Table> parseObject(int depth) {
     if (depth > kMaxDepth) {
-      return base::ErrorAt(
-          tok_.line, tok_.column,
-          "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+      return tooDeep();
     }
-    const int line = tok_.line;
-    const int col = tok_.column;
+    const Token open = tok_;
     TAVRIN_TRY(advance());
     Table table;
     if (auto r = parseBody(table, Tok::kRBrace, depth); !r) {
       if (tok_.kind == Tok::kEof) {
-        return base::ErrorAt(line, col, "'{' is never closed with '}'");
+        return unclosed(open);
       }
       return r.error();
     }
@@ -762,38 +759,38 @@ class Parser {
 
   base::Result<Value> parseValue(int depth) {
     if (depth > kMaxDepth) {
-      return base::ErrorAt(
-          tok_.line, tok_.column,
-          "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+      return tooDeep();
     }
-    Value v;
     switch (tok_.kind) {
       case Tok::kString:
       case Tok::kHeredoc:
-        v = Value::String(tok_.text);
-        break;
       case Tok::kBool:
-        v = Value::Bool(tok_.text == "true");
-        break;
-      case Tok::kNumber: {
-        auto n = numberValue(tok_.text);
-        if (!n) {
-          return base::ErrorAt(tok_.line, tok_.column, n.error().message);
-        }
-        v = std::move(*n);
-        break;
-      }
+      case Tok::kNumber:
+        return scalar();
       case Tok::kLBrace: {
-        auto t = parseObject(depth);
-        if (!t) {
-          return t.error();
-        }
-        return Value::MakeTable(std::move(*t));
+        TAVRIN_TRY_ASSIGN(Table t, parseObject(depth));
+        return Value::MakeTable(std::move(t));
       }
       case Tok::kLBracket:
         return parseList(depth);
       default:
         return unexpected("a value (string, number, bool, list or object)");
+    }
+  }
+
+  // A string, bool or number, which both syntaxes read alike.
+  base::Result<Value> scalar() {
+    Value v;
+    if (tok_.kind == Tok::kNumber) {
+      auto n = numberValue(tok_.text);
+      if (!n) {
+        return base::ErrorAt(tok_.line, tok_.column, n.error().message);
+      }
+      v = std::move(*n);
+    } else if (tok_.kind == Tok::kBool) {
+      v = Value::Bool(tok_.text == "true");
+    } else {
+      v = Value::String(tok_.text);
     }
     TAVRIN_TRY(advance());
     return v;
@@ -801,34 +798,24 @@ class Parser {
 
   // `[ values ]` with an optional trailing comma; objects inside stay tables.
   base::Result<Value> parseList(int depth) {
-    const int line = tok_.line;
-    const int col = tok_.column;
+    const Token open = tok_;
     TAVRIN_TRY(advance());
     List items;
     while (tok_.kind != Tok::kRBracket) {
       if (tok_.kind == Tok::kEof) {
-        return base::ErrorAt(line, col, "'[' is never closed with ']'");
+        return unclosed(open);
       }
-      auto item = parseValue(depth + 1);
-      if (!item) {
-        return item.error();
-      }
-      items.push_back(std::move(*item));
+      TAVRIN_TRY_ASSIGN(Value item, parseValue(depth + 1));
+      items.push_back(std::move(item));
       if (tok_.kind == Tok::kComma) {
         TAVRIN_TRY(advance());
       } else if (tok_.kind != Tok::kRBracket) {
         return unexpected("',' or ']' in the list opened at line " +
-                          std::to_string(line));
+                          std::to_string(open.line));
       }
     }
     TAVRIN_TRY(advance());
     return Value::MakeList(std::move(items));
-  }
-
-  base::Error tooDeep() const {
-    return base::ErrorAt(
-        tok_.line, tok_.column,
-        "nesting deeper than " + std::to_string(kMaxDepth) + " levels");
   }
 
   // A JSON object, the current token being '{'. Each member is assigned as
@@ -837,8 +824,7 @@ class Parser {
     if (depth > kMaxDepth) {
       return tooDeep();
     }
-    const int line = tok_.line;
-    const int col = tok_.column;
+    const Token open = tok_;
     TAVRIN_TRY(advance());
     Table table;
     if (tok_.kind == Tok::kRBrace) {
@@ -847,7 +833,7 @@ class Parser {
     }
     while (true) {
       if (tok_.kind == Tok::kEof) {
-        return base::ErrorAt(line, col, "'{' is never closed with '}'");
+        return unclosed(open);
       }
       if (tok_.kind != Tok::kString) {
         return unexpected("a key in double quotes");
@@ -858,18 +844,15 @@ class Parser {
         return unexpected("':' after key '" + key + "'");
       }
       TAVRIN_TRY(advance());
-      auto value = parseJsonValue(depth + 1);
-      if (!value) {
-        return value.error();
-      }
-      assign(table, key, std::move(*value));
+      TAVRIN_TRY_ASSIGN(Value value, parseJsonValue(depth + 1));
+      assign(table, key, std::move(value));
       const Tok next = tok_.kind;
       if (next == Tok::kEof) {
-        return base::ErrorAt(line, col, "'{' is never closed with '}'");
+        return unclosed(open);
       }
       if (next != Tok::kComma && next != Tok::kRBrace) {
         return unexpected("',' or '}' in the object opened at line " +
-                          std::to_string(line));
+                          std::to_string(open.line));
       }
       TAVRIN_TRY(advance());
       if (next == Tok::kRBrace) {
@@ -882,45 +865,29 @@ class Parser {
     if (depth > kMaxDepth) {
       return tooDeep();
     }
-    Value v;
     switch (tok_.kind) {
       case Tok::kString:
-        v = Value::String(tok_.text);
-        break;
       case Tok::kBool:
-        v = Value::Bool(tok_.text == "true");
-        break;
-      case Tok::kNumber: {
-        auto n = numberValue(tok_.text);
-        if (!n) {
-          return base::ErrorAt(tok_.line, tok_.column, n.error().message);
-        }
-        v = std::move(*n);
-        break;
-      }
+      case Tok::kNumber:
+        return scalar();
       case Tok::kLBrace: {
-        auto t = parseJsonObject(depth);
-        if (!t) {
-          return t.error();
-        }
-        return Value::MakeTable(std::move(*t));
+        TAVRIN_TRY_ASSIGN(Table t, parseJsonObject(depth));
+        return Value::MakeTable(std::move(t));
       }
       case Tok::kLBracket:
         return parseJsonArray(depth);
       default:
-        if (tok_.kind != Tok::kIdent || tok_.text != "null") {
-          return unexpected(
-              "a value (string, number, true, false, null, array or object)");
+        if (tok_.kind == Tok::kIdent && tok_.text == "null") {
+          TAVRIN_TRY(advance());
+          return Value();
         }
-        break;
+        return unexpected(
+            "a value (string, number, true, false, null, array or object)");
     }
-    TAVRIN_TRY(advance());
-    return v;
   }
 
   base::Result<Value> parseJsonArray(int depth) {
-    const int line = tok_.line;
-    const int col = tok_.column;
+    const Token open = tok_;
     TAVRIN_TRY(advance());
     List items;
     if (tok_.kind == Tok::kRBracket) {
@@ -929,20 +896,17 @@ class Parser {
     }
     while (true) {
       if (tok_.kind == Tok::kEof) {
-        return base::ErrorAt(line, col, "'[' is never closed with ']'");
+        return unclosed(open);
       }
-      auto item = parseJsonValue(depth + 1);
-      if (!item) {
-        return item.error();
-      }
-      items.push_back(std::move(*item));
+      TAVRIN_TRY_ASSIGN(Value item, parseJsonValue(depth + 1));
+      items.push_back(std::move(item));
       const Tok next = tok_.kind;
       if (next == Tok::kEof) {
-        return base::ErrorAt(line, col, "'[' is never closed with ']'");
+        return unclosed(open);
       }
       if (next != Tok::kComma && next != Tok::kRBracket) {
         return unexpected("',' or ']' in the list opened at line " +
-                          std::to_string(line));
+                          std::to_string(open.line));
       }
       TAVRIN_TRY(advance());
       if (next == Tok::kRBracket) {

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "reader/parsers.hpp"
-#include "reader/tree_text_test_util.hpp"
+#include "testing/tree_text.hpp"
 
 namespace reader {
 namespace {
+
+using testsupport::Outcome;
+using testsupport::ParseCase;
+using testsupport::RunParseCases;
 
 TEST(ParseHclTest, Structure) {
   const ParseCase cases[] = {
@@ -44,13 +48,13 @@ TEST(ParseHclTest, JsonText) {
       {"as the HCL that says the same: objects become lists of tables",
        R"( {"i18n": {"src": "s", "dst": "d"}, "e": {}, "n": null,
             "l": [1, -2.5e1, "x", true, [], {"k": {"z": 1}}]} )",
-       R"({"e":[{}],"i18n":[{"dst":"d","src":"s"}],"l":[1,-25,"x",true,[],{"k":[{"z":1}]}],"n":null})"},
+       R"({"e":[{}],"i18n":[{"dst":"d","src":"s"}],"l":[1,-25.0,"x",true,[],{"k":[{"z":1}]}],"n":null})"},
       {"a repeated object key appends, any other the last wins",
        R"({"a": {"x": 1}, "a": {"y": 2}, "b": 1, "b": 2})",
        R"({"a":[{"x":1},{"y":2}],"b":2})"},
       {"JSON escapes; ${ is plain text",
        R"({"s": "\u00e9\ud83d\ude00\/\b\"", "t": "${x"})",
-       "{\"s\":\"\xC3\xA9\xF0\x9F\x98\x80/\b\\\"\",\"t\":\"${x\"}"},
+       "{\"s\":\"\xC3\xA9\xF0\x9F\x98\x80/\\u0008\\\"\",\"t\":\"${x\"}"},
       {"after a byte-order mark and a comment", "\xEF\xBB\xBF# c\n{}\n", "{}"},
   };
   RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
@@ -93,7 +97,7 @@ TEST(ParseHclTest, Values) {
        "-9223372036854775808\n",
        R"({"a":42,"b":31,"c":15,"d":-7,"e":9223372036854775807,"f":-9223372036854775808})"},
       {"floats", "a = 1.5\nb = -2e3\nc = 1.25E-2\n",
-       R"({"a":1.5,"b":-2000,"c":0.0125})"},
+       R"({"a":1.5,"b":-2000.0,"c":0.0125})"},
       {"string escapes", R"(s = "\"\\\n\t\u00e9\U0001F600\x41\101")",
        "{\"s\":\"\\\"\\\\\\n\\t\xC3\xA9\xF0\x9F\x98\x80"
        "AA\"}"},

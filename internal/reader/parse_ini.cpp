@@ -106,11 +106,7 @@ class IniParser {
         continue;
       }
       if (line.front() == '[') {
-        auto name = parseHeader(line, line_no);
-        if (!name) {
-          return name.error();
-        }
-        current = std::move(*name);
+        TAVRIN_TRY_ASSIGN(current, parseHeader(line, line_no));
         if (current == kDefaultSection) {
           default_declared_ = true;
         }
@@ -213,11 +209,8 @@ class IniParser {
         if (entry.value.find('%') == std::string::npos) {
           continue;
         }
-        auto v = interpolate(section_name, key, entry);
-        if (!v) {
-          return v.error();
-        }
-        resolved[section_name][key] = std::move(*v);
+        TAVRIN_TRY_ASSIGN(resolved[section_name][key],
+                          interpolate(section_name, key, entry));
       }
     }
     for (auto& [section_name, keys] : resolved) {

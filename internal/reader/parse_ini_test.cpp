@@ -3,10 +3,14 @@
 #include <string>
 
 #include "reader/parsers.hpp"
-#include "reader/tree_text_test_util.hpp"
+#include "testing/tree_text.hpp"
 
 namespace reader {
 namespace {
+
+using testsupport::Outcome;
+using testsupport::ParseCase;
+using testsupport::RunParseCases;
 
 TEST(ParseIniTest, SectionsAndValues) {
   const ParseCase cases[] = {

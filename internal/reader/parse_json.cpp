@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -157,9 +158,8 @@ base::Result<Table> ParseJson(std::string_view text) {
     const size_t line_start = before.rfind('\n') == std::string_view::npos
                                   ? 0
                                   : before.rfind('\n') + 1;
-    return base::Error::Msg("line " + std::to_string(line) + ", column " +
-                            std::to_string(nul - line_start + 1) +
-                            ": syntax error - a NUL byte is not JSON text");
+    return base::ErrorAt(line, nul - line_start + 1,
+                         "syntax error - a NUL byte is not JSON text");
   }
   TreeBuilder builder;
   try {

@@ -173,11 +173,7 @@ class PropertiesParser {
           out += '\f';
           break;
         case 'u': {
-          auto cp = readHex4(key_line);
-          if (!cp) {
-            return cp.error();
-          }
-          uint32_t code = *cp;
+          TAVRIN_TRY_ASSIGN(uint32_t code, readHex4(key_line));
           if (code >= 0xD800 && code <= 0xDBFF &&
               text_.substr(pos_, 2) == "\\u") {
             const size_t save = pos_;
@@ -266,12 +262,9 @@ class PropertiesParser {
                                  "\": \"${" + name + "}\"");
       }
       if (raw_.count(name) != 0) {
-        auto sub = resolve(name, chain);
-        if (!sub) {
-          return sub.error();
-        }
-        out += **sub;
-        referenced += (*sub)->size();
+        TAVRIN_TRY_ASSIGN(const std::string* sub, resolve(name, chain));
+        out += *sub;
+        referenced += sub->size();
       } else if (auto env = proc::Getenv(name)) {
         out += *env;
         referenced += env->size();

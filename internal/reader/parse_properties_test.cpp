@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "reader/parsers.hpp"
-#include "reader/tree_text_test_util.hpp"
+#include "testing/scoped_env.hpp"
+#include "testing/tree_text.hpp"
 
 namespace reader {
 namespace {
+
+using testsupport::Outcome;
+using testsupport::ParseCase;
+using testsupport::RunParseCases;
 
 TEST(ParsePropertiesTest, Syntax) {
   const ParseCase cases[] = {
@@ -26,7 +30,7 @@ TEST(ParsePropertiesTest, Syntax) {
       {"an even number of backslashes does not continue", "a = x\\\\\nb = y\n",
        R"({"a":"x\\","b":"y"})"},
       {"escapes", "a = \\t\\n\\r\\f\\q\\=\\:\\\\\n",
-       "{\"a\":\"\\t\\n\\r\fq=:\\\\\"}"},
+       "{\"a\":\"\\t\\n\\r\\u000cq=:\\\\\"}"},
       {"escaped separators and blanks in keys", "a\\=b\\:c\\ d = v\n",
        R"({"a=b:c d":"v"})"},
       {"unicode escapes, a surrogate pair, a lone surrogate",
@@ -46,9 +50,9 @@ TEST(ParsePropertiesTest, Syntax) {
 }
 
 TEST(ParsePropertiesTest, Substitution) {
-  setenv("TAVRIN_TEST_PROP", "from-env", 1);
-  setenv("shadowed", "from-env", 1);
-  unsetenv("TAVRIN_TEST_UNSET");
+  const testsupport::ScopedEnv env({{"TAVRIN_TEST_PROP", "from-env"},
+                                   {"shadowed", "from-env"},
+                                   {"TAVRIN_TEST_UNSET", std::nullopt}});
   const ParseCase cases[] = {
       {"from a key, later in the file too", "a = ${b}/x\nb = B\n",
        R"({"a":"B/x","b":"B"})"},
@@ -68,8 +72,6 @@ TEST(ParsePropertiesTest, Substitution) {
       {"a lone '$' or '{' stays", "a = $x {y} $\n", R"({"a":"$x {y} $"})"},
   };
   RunParseCases(ParseProperties, std::begin(cases), std::end(cases));
-  unsetenv("TAVRIN_TEST_PROP");
-  unsetenv("shadowed");
 }
 
 std::string chain(int links) {

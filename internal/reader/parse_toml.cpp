@@ -47,19 +47,15 @@ class AsciiRewriter {
         TAVRIN_TRY(comment());
       } else if (c == '"' || c == '\'') {
         const bool multi = text_.substr(i_, 3) == std::string(3, c);
-        auto r = c == '"' ? basicString(multi) : literalString(multi);
-        if (!r) {
-          return r.error();
-        }
+        TAVRIN_TRY(c == '"' ? basicString(multi) : literalString(multi));
       } else if (static_cast<unsigned char>(c) >= 0x80) {
         return unexpected();
       } else {
         track(c);
         if (c == '.' && in_key_ && ++dots_ > kMaxDotsPerLine) {
-          return base::Error::Msg(
-              "line " + std::to_string(line_) + ": more than " +
-              std::to_string(kMaxDotsPerLine) +
-              " dots outside strings; keys nest too deeply");
+          return base::ErrorAt(
+              line_, "more than " + std::to_string(kMaxDotsPerLine) +
+                         " dots outside strings; keys nest too deeply");
         }
         ascii();
       }
@@ -119,30 +115,10 @@ class AsciiRewriter {
 
   bool atAscii() const { return static_cast<unsigned char>(text_[i_]) < 0x80; }
 
-  // The code point at i_ (not ASCII) and its length, or length 0 when the
-  // bytes are not well-formed UTF-8.
-  std::pair<char32_t, size_t> decode() const {
-    const auto b = [&](size_t k) {
-      return i_ + k < text_.size() ? static_cast<unsigned char>(text_[i_ + k])
-                                   : 0u;
-    };
-    const unsigned lead = b(0);
-    size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (len == 0 || lead > 0xF4) {
-      return {0, 0};
-    }
-    char32_t cp = lead & (0x7F >> len);
-    for (size_t k = 1; k < len; ++k) {
-      if ((b(k) & 0xC0) != 0x80) {
-        return {0, 0};
-      }
-      cp = (cp << 6) | (b(k) & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return {0, 0};
-    }
-    return {cp, len};
+  // The code point at i_ and its length, or -1 when the bytes there are not
+  // well-formed UTF-8.
+  std::pair<int32_t, size_t> decode() const {
+    return base::DecodeRune(text_.substr(i_));
   }
 
   size_t column() const {
@@ -153,14 +129,13 @@ class AsciiRewriter {
     return col;
   }
 
-  base::Error errorHere(const std::string& what) const {
-    return base::Error::Msg("line " + std::to_string(line_) + ", column " +
-                            std::to_string(column()) + ": " + what);
+  base::Error errorHere(std::string_view what) const {
+    return base::ErrorAt(line_, column(), what);
   }
 
   base::Error unexpected() const {
     auto [cp, len] = decode();
-    if (len == 0) {
+    if (cp < 0) {
       return errorHere("invalid UTF-8");
     }
     return errorHere("unexpected character '" +
@@ -171,7 +146,7 @@ class AsciiRewriter {
   // Consumes one non-ASCII character and writes it as an escape.
   base::Result<void> escaped() {
     auto [cp, len] = decode();
-    if (len == 0) {
+    if (cp < 0) {
       return errorHere("invalid UTF-8");
     }
     char buf[16];
@@ -192,7 +167,7 @@ class AsciiRewriter {
         continue;
       }
       auto [cp, len] = decode();
-      if (len == 0) {
+      if (cp < 0) {
         return errorHere("invalid UTF-8");
       }
       out_.push_back('?');
@@ -316,22 +291,16 @@ base::Result<Value> convert(const toml::node& node, int depth) {
     case toml::node_type::table: {
       Table members;
       for (const auto& [key, member] : *node.as_table()) {
-        auto v = convert(member, depth + 1);
-        if (!v) {
-          return v.error();
-        }
-        members.emplace(std::string(key.str()), std::move(*v));
+        TAVRIN_TRY_ASSIGN(Value v, convert(member, depth + 1));
+        members.emplace(std::string(key.str()), std::move(v));
       }
       return Value::MakeTable(std::move(members));
     }
     case toml::node_type::array: {
       List items;
       for (const toml::node& item : *node.as_array()) {
-        auto v = convert(item, depth + 1);
-        if (!v) {
-          return v.error();
-        }
-        items.push_back(std::move(*v));
+        TAVRIN_TRY_ASSIGN(Value v, convert(item, depth + 1));
+        items.push_back(std::move(v));
       }
       return Value::MakeList(std::move(items));
     }
@@ -357,17 +326,11 @@ base::Result<Value> convert(const toml::node& node, int depth) {
 }  // namespace
 
 base::Result<Table> ParseToml(std::string_view text) {
-  auto ascii = AsciiRewriter(text).Run();
-  if (!ascii) {
-    return ascii.error();
-  }
+  TAVRIN_TRY_ASSIGN(const std::string ascii, AsciiRewriter(text).Run());
   try {
-    toml::table root = toml::parse(*ascii);
-    auto v = convert(root, 0);
-    if (!v) {
-      return v.error();
-    }
-    return std::move(v->as_table());
+    toml::table root = toml::parse(ascii);
+    TAVRIN_TRY_ASSIGN(Value v, convert(root, 0));
+    return std::move(v.as_table());
   } catch (const toml::parse_error& e) {
     return errorAt(e.source().begin, e.description());
   } catch (const std::exception& e) {

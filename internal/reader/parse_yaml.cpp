@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -61,7 +62,7 @@ bool isOctal(char c) {
   return c >= '0' && c <= '7';
 }
 bool isHex(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  return base::HexDigitValue(c) >= 0;
 }
 
 std::optional<int64_t> parseInt(std::string_view s, int base) {
@@ -228,14 +229,13 @@ std::optional<std::string> decodeBase64(std::string_view s) {
   return out;
 }
 
-// The line and column of a mark, as the reader shows them.
+// A mark counts lines and columns from 0, the reader's messages from 1.
 std::string where(const yaml_mark_t& mark) {
-  return "line " + std::to_string(mark.line + 1) + ", column " +
-         std::to_string(mark.column + 1);
+  return base::LineColumn(mark.line + 1, mark.column + 1);
 }
 
-base::Error errorAt(const yaml_mark_t& mark, const std::string& message) {
-  return base::Error::Msg(where(mark) + ": " + message);
+base::Error errorAt(const yaml_mark_t& mark, std::string_view message) {
+  return base::ErrorAt(mark.line + 1, mark.column + 1, message);
 }
 
 size_t utf8Width(unsigned char lead) {
@@ -256,11 +256,11 @@ std::optional<unsigned> escapeU4(std::string_view s, size_t at) {
   }
   unsigned v = 0;
   for (size_t i = at + 2; i < at + 6; ++i) {
-    if (!isHex(s[i])) {
+    const int digit = base::HexDigitValue(s[i]);
+    if (digit < 0) {
       return std::nullopt;
     }
-    v = v * 16 + static_cast<unsigned>(
-                     isDigit(s[i]) ? s[i] - '0' : (s[i] | 0x20) - 'a' + 10);
+    v = v * 16 + static_cast<unsigned>(digit);
   }
   return v;
 }
@@ -274,9 +274,7 @@ class Source {
     // The library skips a byte-order mark, and reads UTF-16 as such: its
     // marks then count characters of another text, so the checks that look
     // at bytes stand aside.
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      base_ = 3;
-    }
+    base_ = base::BomLength(text_);
     utf8_ =
         !(text_.substr(0, 2) == "\xFE\xFF" || text_.substr(0, 2) == "\xFF\xFE");
   }
@@ -558,18 +556,13 @@ class Builder {
     bool first_document = true;
     std::optional<Node> root;
     for (;;) {
-      auto ev = events_.Next();
-      if (!ev) {
-        return ev.error();
-      }
-      const yaml_event_t& e = **ev;
+      TAVRIN_TRY_ASSIGN(const yaml_event_t* event, events_.Next());
+      const yaml_event_t& e = *event;
       switch (e.type) {
         case YAML_STREAM_END_EVENT:
           return rootTable(root);
         case YAML_DOCUMENT_START_EVENT:
-          if (auto ok = checkDirectives(e); !ok) {
-            return ok.error();
-          }
+          TAVRIN_TRY(checkDirectives(e));
           anchors_.clear();
           break;
         case YAML_DOCUMENT_END_EVENT:
@@ -577,42 +570,25 @@ class Builder {
           open_ended_ = e.data.document_end.implicit != 0;
           break;
         case YAML_SCALAR_EVENT: {
-          auto node = scalar(e, first_document);
-          if (!node) {
-            return node.error();
-          }
-          if (auto done = deliver(std::move(*node), root); !done) {
-            return done.error();
-          }
+          TAVRIN_TRY_ASSIGN(Node node, scalar(e, first_document));
+          TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
         case YAML_ALIAS_EVENT: {
-          auto node = alias(e, first_document);
-          if (!node) {
-            return node.error();
-          }
-          if (auto done = deliver(std::move(*node), root); !done) {
-            return done.error();
-          }
+          TAVRIN_TRY_ASSIGN(Node node, alias(e, first_document));
+          TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
         case YAML_SEQUENCE_START_EVENT:
         case YAML_MAPPING_START_EVENT: {
           const bool is_map = e.type == YAML_MAPPING_START_EVENT;
-          if (auto ok = open(e, is_map, first_document); !ok) {
-            return ok.error();
-          }
+          TAVRIN_TRY(open(e, is_map, first_document));
           break;
         }
         case YAML_SEQUENCE_END_EVENT:
         case YAML_MAPPING_END_EVENT: {
-          auto node = close(e);
-          if (!node) {
-            return node.error();
-          }
-          if (auto done = deliver(std::move(*node), root); !done) {
-            return done.error();
-          }
+          TAVRIN_TRY_ASSIGN(Node node, close(e));
+          TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
         default:
@@ -865,21 +841,13 @@ class Builder {
                        e.data.scalar.length);
     const std::string tag = text(e.data.scalar.tag);
     node.plain = tag.empty() && e.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
-    if (auto ok = checkScalar(e); !ok) {
-      return ok.error();
-    }
+    TAVRIN_TRY(checkScalar(e));
     if (first_document) {
-      auto v = resolve(node, tag);
-      if (!v) {
-        return v.error();
-      }
-      node.value = std::move(*v);
+      TAVRIN_TRY_ASSIGN(node.value, resolve(node, tag));
       const bool is_key =
           !frames_.empty() && frames_.back().is_map && !frames_.back().have_key;
       node.cost = (is_key ? kKeyCost : kValueCost) + node.scalar.size();
-      if (auto ok = charge(node.cost, node.mark, false); !ok) {
-        return ok.error();
-      }
+      TAVRIN_TRY(charge(node.cost, node.mark, false));
     }
     remember(e.data.scalar.anchor, node);
     tags_.push_back(tag);
@@ -960,9 +928,7 @@ class Builder {
       return err(e.start_mark, "nesting is deeper than " +
                                    std::to_string(kMaxDepth) + " levels");
     }
-    if (auto ok = charge(anchor.node.cost, e.start_mark, true); !ok) {
-      return ok.error();
-    }
+    TAVRIN_TRY(charge(anchor.node.cost, e.start_mark, true));
     Node node = anchor.node;
     node.mark = e.start_mark;
     return node;
@@ -988,12 +954,9 @@ class Builder {
       return err(e.start_mark, "nesting is deeper than " +
                                    std::to_string(kMaxDepth) + " levels");
     }
-    if (auto ok =
-            checkAnchor(e.start_mark, is_map ? e.data.mapping_start.anchor
-                                             : e.data.sequence_start.anchor);
-        !ok) {
-      return ok.error();
-    }
+    TAVRIN_TRY(checkAnchor(e.start_mark, is_map
+                                             ? e.data.mapping_start.anchor
+                                             : e.data.sequence_start.anchor));
     noteEntry(e.start_mark);
     Frame f;
     f.is_map = is_map;
@@ -1026,9 +989,7 @@ class Builder {
   }
 
   base::Result<Node> close(const yaml_event_t& e) {
-    if (auto ok = checkFlowLines(e); !ok) {
-      return ok.error();
-    }
+    TAVRIN_TRY(checkFlowLines(e));
     Frame f = std::move(frames_.back());
     frames_.pop_back();
     Node node;
@@ -1037,9 +998,7 @@ class Builder {
     node.cost = f.cost;
     if (f.build) {
       if (f.is_map) {
-        if (auto ok = merge(f); !ok) {
-          return ok.error();
-        }
+        TAVRIN_TRY(merge(f));
         node.value = Value::MakeTable(std::move(f.members));
       } else {
         f.items.shrink_to_fit();
@@ -1051,9 +1010,7 @@ class Builder {
       a.complete = true;
       a.mark = node.mark;
       if (f.build) {
-        if (auto ok = charge(node.cost, node.mark, false); !ok) {
-          return ok.error();
-        }
+        TAVRIN_TRY(charge(node.cost, node.mark, false));
         a.node = node;
       }
     }

@@ -53,37 +53,32 @@ void Reader::SetBaseName(std::string_view name) {
 }
 
 base::Result<void> Reader::ReadFile() {
-  auto path = Locate();
-  if (!path) {
-    return path.error();
-  }
+  TAVRIN_TRY_ASSIGN(const std::string path, Locate());
   // Without a format of its own the file's extension names it.
   std::string format = format_;
   if (format.empty()) {
-    const size_t slash = path->rfind('/');
-    const size_t dot = path->rfind('.');
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
     if (dot != std::string::npos &&
         (slash == std::string::npos || dot > slash)) {
-      format = path->substr(dot + 1);
+      format = path.substr(dot + 1);
     }
   }
   const Format* parser = FindFormat(format);
   if (parser == nullptr) {
     return base::Error::Msg("Unsupported Config Type " + base::Quote(format));
   }
-  auto text = fs::ReadFile(*path, kMaxFileBytes + 1);
-  if (!text) {
-    return text.error();
-  }
-  if (text->size() > kMaxFileBytes) {
+  TAVRIN_TRY_ASSIGN(const std::string text,
+                    fs::ReadFile(path, kMaxFileBytes + 1));
+  if (text.size() > kMaxFileBytes) {
     base::Error e;
     e.op = "read";
-    e.path = *path;
+    e.path = path;
     e.message = "more than " + std::to_string(kMaxFileBytes >> 20) +
                 " MiB, the limit for a configuration file";
     return e;
   }
-  auto tree = parser->parse(*text);
+  auto tree = parser->parse(text);
   if (!tree) {
     return base::Error::Msg("While parsing config: " +
                             printable(tree.error().Text()));

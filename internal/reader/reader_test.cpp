@@ -1,13 +1,9 @@
 #include "reader/reader.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>    // setenv, unsetenv, mkdtemp
-#include <sys/stat.h>  // mkdir, chmod
-#include <unistd.h>    // chdir, getcwd, rmdir, getuid, symlink
 
 #include <cmath>
 #include <cstdio>  // remove
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -18,60 +14,23 @@
 
 #include "fs/fs.hpp"
 #include "reader/parsers.hpp"
-#include "testing/unprivileged.hpp"
+#include "testing/scoped_env.hpp"
+#include "testing/temp_dir.hpp"
+
+#ifndef _WIN32
+#  include <sys/stat.h>  // chmod
+#  include <unistd.h>    // chdir, rmdir, symlink
+
+#  include "testing/unprivileged.hpp"
+#endif
 
 namespace reader {
 namespace {
 
-// Sets (or, with nullopt, unsets) variables for one scope and restores them.
-class ScopedEnv {
- public:
-  explicit ScopedEnv(
-      const std::map<std::string, std::optional<std::string>>& vars) {
-    for (const auto& [name, value] : vars) {
-      const char* old = ::getenv(name.c_str());
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-      set(name, value);
-    }
-  }
-  ~ScopedEnv() {
-    for (const auto& [name, value] : saved_) {
-      set(name, value);
-    }
-  }
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
 
- private:
-  static void set(const std::string& name,
-                  const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      ::unsetenv(name.c_str());
-    }
-  }
-  std::map<std::string, std::optional<std::string>> saved_;
-};
-
-// A fresh directory under /tmp, removed with its content afterwards.
-class TempDir {
- public:
-  TempDir() {
-    char templ[] = "/tmp/reader_test.XXXXXX";
-    path_ = ::mkdtemp(templ);
-  }
-  ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  const std::string& path() const { return path_; }
-
-  void Write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ + "/" + name, std::ios::binary) << content;
-  }
-  void Mkdir(const std::string& name) const {
-    ::mkdir((path_ + "/" + name).c_str(), 0755);
-  }
-
- private:
-  std::string path_;
-};
+constexpr bool kWindows = fs::kNativeStyle == fs::PathStyle::kWindows;
 
 Table tree(const std::string& json) {
   auto t = ParseJson(json);
@@ -84,8 +43,26 @@ std::string cwd() {
   return wd ? *wd : "";
 }
 
+// `text` with "{wd}" replaced by the working directory and "{drive}" by its
+// drive ("C:"), for paths made absolute by Windows's rules.
+std::string onWindows(std::string text) {
+  const std::string wd = cwd();
+  for (const auto& [word, value] : {std::pair<std::string, std::string>{"{wd}", wd},
+                                    {"{drive}", wd.substr(0, 2)}}) {
+    for (size_t at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + value.size())) {
+      text.replace(at, word.size(), value);
+    }
+  }
+  return text;
+}
+
+// On Windows the home directory is HOMEDRIVE and HOMEPATH, only a backslash ends
+// "$HOME", and "/x" is on the working directory's drive.
 TEST(ReaderTest, SearchDirectoriesAreExpandedMadeAbsoluteAndCleaned) {
   ScopedEnv env({{"HOME", "/home/u"},
+                 {"HOMEDRIVE", "Q:"},
+                 {"HOMEPATH", "\\home\\u"},
                  {"CFG", "/etc/app"},
                  {"UNSET_FOR_TEST", std::nullopt},
                  {"HOMEX", std::nullopt}});
@@ -94,27 +71,31 @@ TEST(ReaderTest, SearchDirectoriesAreExpandedMadeAbsoluteAndCleaned) {
     const char* name;
     std::string dir;
     std::string want;
+    std::string want_windows;  // see onWindows
   };
   const std::vector<Row> rows = {
-      {"home alone", "$HOME", "/home/u"},
-      {"leading home", "$HOME/cfg/", "/home/u/cfg"},
-      {"a longer name is its own variable", "$HOMEX/cfg", "/cfg"},
-      {"home later in the path", "a/$HOME", wd + "/a/home/u"},
-      {"braces", "${CFG}/x", "/etc/app/x"},
-      {"plain reference", "$CFG/../y", "/etc/y"},
-      {"unset is empty", "$UNSET_FOR_TEST/x", "/x"},
-      {"percent is no reference", "%CFG%/x", wd + "/%CFG%/x"},
-      {"a lone dollar stays", "x/$", wd + "/x/$"},
-      {"empty braces are dropped", "${}x", wd + "/x"},
-      {"relative", "./configs/", wd + "/configs"},
-      {"cleaned", "/a/../b//c/.", "/b/c"},
-      {"backslash is ordinary", "C:\\cfg\\", wd + "/C:\\cfg\\"},
+      {"home alone", "$HOME", "/home/u", R"(Q:\home\u)"},
+      {"leading home", "$HOME/cfg/", "/home/u/cfg", R"({drive}\home\u\cfg)"},
+      {"home before a backslash", "$HOME\\cfg\\", "/home/u\\cfg\\",
+       R"(Q:\home\u\cfg)"},
+      {"a longer name is its own variable", "$HOMEX/cfg", "/cfg", R"({drive}\cfg)"},
+      {"home later in the path", "a/$HOME", wd + "/a/home/u", R"({wd}\a\home\u)"},
+      {"braces", "${CFG}/x", "/etc/app/x", R"({drive}\etc\app\x)"},
+      {"plain reference", "$CFG/../y", "/etc/y", R"({drive}\etc\y)"},
+      {"unset is empty", "$UNSET_FOR_TEST/x", "/x", R"({drive}\x)"},
+      {"percent is no reference", "%CFG%/x", wd + "/%CFG%/x", R"({wd}\%CFG%\x)"},
+      {"a lone dollar stays", "x/$", wd + "/x/$", R"({wd}\x\$)"},
+      {"empty braces are dropped", "${}x", wd + "/x", R"({wd}\x)"},
+      {"relative", "./configs/", wd + "/configs", R"({wd}\configs)"},
+      {"cleaned", "/a/../b//c/.", "/b/c", R"({drive}\b\c)"},
+      {"backslash is ordinary", "C:\\cfg\\", wd + "/C:\\cfg\\", R"(C:\cfg)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Reader r;
     r.AddSearchDir(row.dir);
-    EXPECT_EQ(r.search_dirs(), std::vector<std::string>{row.want});
+    EXPECT_EQ(r.search_dirs(),
+              std::vector<std::string>{kWindows ? onWindows(row.want_windows) : row.want});
   }
 }
 
@@ -124,13 +105,19 @@ TEST(ReaderTest, SearchDirectoriesHaveNoDuplicatesAndIgnoreEmpty) {
   r.AddSearchDir("./configs/");
   r.AddSearchDir("/tmp");
   r.AddSearchDir("configs");
-  EXPECT_EQ(r.search_dirs(),
-            (std::vector<std::string>{cwd() + "/configs", "/tmp"}));
+  const std::vector<std::string> want =
+      kWindows ? std::vector<std::string>{onWindows(R"({wd}\configs)"),
+                                          onWindows(R"({drive}\tmp)")}
+               : std::vector<std::string>{cwd() + "/configs", "/tmp"};
+  EXPECT_EQ(r.search_dirs(), want);
 }
 
 // Without a working directory nothing relative can be made absolute: one
 // ERROR line on standard output, and the empty path stands in.
 TEST(ReaderTest, SearchDirectoryWithoutWorkingDirectory) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows cannot remove a process's working directory";
+#else
   const std::string wd = cwd();
   TempDir gone;
   ASSERT_EQ(::chdir(gone.path().c_str()), 0);
@@ -147,6 +134,7 @@ TEST(ReaderTest, SearchDirectoryWithoutWorkingDirectory) {
                       "could not discover absolute path: getwd \\.: "
                       "No such file or directory\n")))
       << out;
+#endif
 }
 
 TEST(ReaderTest, LocateTriesTheExtensionsInOrderThenTheBareName) {
@@ -154,6 +142,7 @@ TEST(ReaderTest, LocateTriesTheExtensionsInOrderThenTheBareName) {
     const char* name;
     std::vector<std::string> files;  // a trailing '/' makes a directory
     std::string want;                // the found name, or "" for not found
+    const char* want_windows = nullptr;  // where Windows differs
   };
   const std::vector<Row> rows = {
       {"json before yaml", {"config.yaml", "config.json"}, "config.json"},
@@ -172,9 +161,11 @@ TEST(ReaderTest, LocateTriesTheExtensionsInOrderThenTheBareName) {
        {"config.json/", "config.yaml"},
        "config.yaml"},
       {"a directory as the bare name", {"config/"}, ""},
+      // Windows finds names without regard to case.
       {"other extensions never count",
        {"config.YAML", "config.xml", "Config.yaml"},
-       ""},
+       "",
+       "config.yaml"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -190,11 +181,12 @@ TEST(ReaderTest, LocateTriesTheExtensionsInOrderThenTheBareName) {
     r.SetFormat("yaml");
     r.AddSearchDir(dir.path());
     auto found = r.Locate();
-    if (row.want.empty()) {
+    const std::string want = kWindows && row.want_windows ? row.want_windows : row.want;
+    if (want.empty()) {
       EXPECT_FALSE(found.ok());
     } else {
       ASSERT_TRUE(found.ok()) << found.error().Text();
-      EXPECT_EQ(*found, dir.path() + "/" + row.want);
+      EXPECT_EQ(*found, dir / want);
     }
   }
 }
@@ -209,7 +201,7 @@ TEST(ReaderTest, LocateSearchesDirectoriesInOrder) {
   r.AddSearchDir(b.path());
   auto found = r.Locate();
   ASSERT_TRUE(found.ok());
-  EXPECT_EQ(*found, a.path() + "/config.yaml");
+  EXPECT_EQ(*found, a / "config.yaml");
 }
 
 TEST(ReaderTest, LocateTakesTheBareNameOnlyWithAFormat) {
@@ -228,6 +220,7 @@ TEST(ReaderTest, NotFoundMessageQuotesNameAndDirectories) {
     std::string base;
     std::vector<std::string> dirs;
     std::string want;
+    std::string want_windows = "";  // where Windows differs; see onWindows
   };
   const std::vector<Row> rows = {
       {"no directory",
@@ -241,7 +234,9 @@ TEST(ReaderTest, NotFoundMessageQuotesNameAndDirectories) {
       {"directories joined by blanks",
        "config",
        {"/nonexistent/a", "/nonexistent/b c"},
-       R"(Config File "config" Not Found in "[/nonexistent/a /nonexistent/b c]")"},
+       R"(Config File "config" Not Found in "[/nonexistent/a /nonexistent/b c]")",
+       R"(Config File "config" Not Found in )"
+       R"("[{drive}\\nonexistent\\a {drive}\\nonexistent\\b c]")"},
       {"quotes and controls",
        "a\"b\tc\nd\x01\x7f",
        {},
@@ -269,7 +264,8 @@ TEST(ReaderTest, NotFoundMessageQuotesNameAndDirectories) {
     }
     auto read = r.ReadFile();
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().Text(), row.want);
+    EXPECT_EQ(read.error().Text(),
+              kWindows && !row.want_windows.empty() ? onWindows(row.want_windows) : row.want);
   }
 }
 
@@ -338,8 +334,13 @@ TEST(ReaderTest, ReadFileChecksTheFormatAfterLocating) {
     r.AddSearchDir(dir.path());
     auto read = r.ReadFile();
     std::string got = read.ok() ? "loaded" : read.error().Text();
-    if (size_t at = got.find(dir.path()); at != std::string::npos) {
-      got.replace(at, dir.path().size(), "DIR");
+    // The directory as the message quotes it, backslashes doubled.
+    std::string quoted_dir;
+    for (char ch : dir.path()) {
+      quoted_dir += ch == '\\' ? "\\\\" : std::string(1, ch);
+    }
+    if (size_t at = got.find(quoted_dir); at != std::string::npos) {
+      got.replace(at, quoted_dir.size(), "DIR");
     }
     EXPECT_EQ(got, row.want);
   }
@@ -360,6 +361,9 @@ TEST(ReaderTest, ReadFileLowerCasesKeysAndReplacesTheTree) {
 }
 
 TEST(ReaderTest, ReadFileReportsAnUnreadableFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no mode bits that make a file unreadable";
+#else
   TempDir dir;
   dir.Write("config.yaml", "a: 1\n");
   ::chmod((dir.path() + "/config.yaml").c_str(), 0);
@@ -371,6 +375,7 @@ TEST(ReaderTest, ReadFileReportsAnUnreadableFile) {
     return read.ok() ? std::string("<read>") : read.error().Text();
   });
   EXPECT_EQ(text, "open " + dir.path() + "/config.yaml: Permission denied");
+#endif
 }
 
 TEST(ReaderTest, ReadFileRefusesMoreThanTheLimit) {
@@ -379,7 +384,7 @@ TEST(ReaderTest, ReadFileRefusesMoreThanTheLimit) {
   const auto filled = [](size_t size) {
     return "#" + std::string(size - 2, 'x') + "\n";
   };
-  const std::string path = dir.path() + "/config.env";
+  const std::string path = dir / "config.env";
   const std::string refused =
       "read " + path + ": more than 1 MiB, the limit for a configuration file";
   struct Row {
@@ -391,12 +396,14 @@ TEST(ReaderTest, ReadFileRefusesMoreThanTheLimit) {
        [&] { dir.Write("config.env", filled(kMaxFileBytes)); }, ""},
       {"one byte more",
        [&] { dir.Write("config.env", filled(kMaxFileBytes + 1)); }, refused},
+#ifndef _WIN32  // an endless device, and a link made to it
       {"a link to an endless device",
        [&] {
          std::remove(path.c_str());
          ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
        },
        refused},
+#endif
   };
   EXPECT_EQ(kMaxFileBytes, size_t{1} << 20);
   for (const Row& row : rows) {
@@ -424,6 +431,7 @@ TEST(ReaderTest, KeyResolutionWithEnvironment) {
     std::string json;
     Env env;
     std::string want;
+    const char* want_windows = nullptr;  // where Windows differs
   };
   const std::vector<Row> rows = {
       {"file only", nested, {}, "map[i18n:map[dst:b src:a]]"},
@@ -435,10 +443,12 @@ TEST(ReaderTest, KeyResolutionWithEnvironment) {
        nested,
        {{"I18N.SRC", ""}},
        "map[i18n:map[dst:b src:a]]"},
+      // Windows matches names without regard to case.
       {"lower-case names are other variables",
        nested,
        {{"i18n.src", "x"}},
-       "map[i18n:map[dst:b src:a]]"},
+       "map[i18n:map[dst:b src:a]]",
+       "map[i18n:map[dst:b src:x]]"},
       {"a set parent hides both", nested, {{"I18N", "1"}}, "map[]"},
       {"the whole path wins over a parent",
        nested,
@@ -494,7 +504,8 @@ TEST(ReaderTest, KeyResolutionWithEnvironment) {
       env[k] = v;
     }
     ScopedEnv scoped(env);
-    EXPECT_EQ(resolved(row.json, EnvOverrides::kOn), row.want);
+    EXPECT_EQ(resolved(row.json, EnvOverrides::kOn),
+              kWindows && row.want_windows ? row.want_windows : row.want);
   }
 }
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "reader/parsers.hpp"
+#include "testing/tree_text.hpp"
 
 namespace reader {
 namespace {
@@ -87,34 +88,11 @@ std::vector<SuiteCase> loadSuite() {
   return cases;
 }
 
-Json toJson(const Value& v) {
-  switch (v.kind()) {
-    case Value::Kind::kNull:
-      return nullptr;
-    case Value::Kind::kBool:
-      return v.as_bool();
-    case Value::Kind::kInt:
-      return v.as_int();
-    case Value::Kind::kFloat:
-      return v.as_float();
-    case Value::Kind::kString:
-      return v.as_string();
-    case Value::Kind::kList: {
-      Json out = Json::array();
-      for (const Value& item : v.as_list()) {
-        out.push_back(toJson(item));
-      }
-      return out;
-    }
-    case Value::Kind::kTable: {
-      Json out = Json::object();
-      for (const auto& [key, member] : v.as_table()) {
-        out[key] = toJson(member);
-      }
-      return out;
-    }
-  }
-  return nullptr;
+// The key tree as JSON, read back from its tree text; a discarded value,
+// equal to nothing, where that text is no JSON (bytes that are not UTF-8, an
+// infinity).
+Json toJson(const Table& t) {
+  return Json::parse(testsupport::TreeText(t), nullptr, false);
 }
 
 // The first JSON value of the suite's stream of documents; an empty stream
@@ -253,7 +231,7 @@ TEST(YamlSuiteTest, EveryCase) {
     if (!c.has_json) {
       continue;
     }
-    const Json got = toJson(Value::MakeTable(*r));
+    const Json got = toJson(*r);
     const Json want = firstDocument(c.json);
     if (got == want) {
       continue;

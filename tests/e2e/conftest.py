@@ -4,8 +4,10 @@ TAVRIN_PLATFORM=windows runs the same tests against tavrin.exe under Wine
 (TAVRIN_BIN names the .exe; scripts/windows-test.sh sets everything up). The
 tests state what differs by platform side by side through `platform`."""
 
+import json
 import os
 import pathlib
+import re
 import shutil
 import stat
 import subprocess
@@ -127,17 +129,45 @@ def unprivileged(tavrin_bin, tmp_path):
         shutil.rmtree(base)
 
 
-LOG_PREFIX = rb"^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "
+# The date and time that begin every log line.
+STAMP = r"\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "
+LOG_PREFIX = ("^" + STAMP).encode()
 
 
 def log_lines(stderr: bytes):
     """The texts of the log lines in `stderr`, date and time checked and
     stripped. Fails when a line does not have the log line's shape."""
-    import re
-
     texts = []
     for line in stderr.decode("utf-8").splitlines(keepends=True):
-        m = re.match(LOG_PREFIX.decode() + r"(.*)\n$", line, re.S)
+        m = re.match(STAMP + r"(.*)\n$", line, re.S)
         assert m, f"not a log line: {line!r}"
         texts.append(m.group(1))
     return texts
+
+
+def log_text(stderr: bytes) -> str:
+    """The message of the one log entry that `stderr` holds; it may span
+    lines."""
+    text = stderr.decode("utf-8")
+    m = re.fullmatch(STAMP + r"(.*)\n", text, re.S)
+    assert m, f"not one log entry: {text!r}"
+    return m.group(1)
+
+
+def missing_source_line(src, cwd=None, reason=None):
+    """The log line for a source `src` that does not exist. `reason` names
+    the system text (platforms.py); by default it is the one the platform
+    gives for `src` relative to `cwd`."""
+    if reason is None:
+        reason = PLATFORM.missing_reason(src, cwd)
+    op = PLATFORM.empty_stat_op if src == "" else PLATFORM.stat_op
+    return f"源目录不存在: {op} {src}: {PLATFORM.texts[reason]}"
+
+
+def write_conf(path, src, dst="dst"):
+    """Writes a JSON configuration naming `src` and `dst` to `path`, in UTF-8,
+    making its folder when missing; returns `path`."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps({"i18n": {"src": src, "dst": dst}}, ensure_ascii=False),
+                    encoding="utf-8")
+    return path

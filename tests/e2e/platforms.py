@@ -38,9 +38,10 @@ class Linux:
         """A relative path written with '/' in the platform's separator."""
         return text
 
-    def missing_source(self, src, cwd):
-        """The log line for a source `src` that does not exist."""
-        return f"源目录不存在: stat {src}: {self.texts['missing']}"
+    def missing_reason(self, src, cwd):
+        """The system text (a key of `texts`) of a missing source `src`,
+        relative to `cwd`."""
+        return "missing"
 
     @functools.cached_property
     def texts(self):
@@ -95,18 +96,17 @@ class Windows:
         texts["is-dir"] = "is a directory"  # tavrin's own text there
         return texts
 
-    def missing_source(self, src, cwd):
-        """The log line for a source `src`, relative to `cwd`, that does not
-        exist: file-not-found when the directory it would be in exists,
-        path-not-found otherwise (and for the empty path)."""
+    def missing_reason(self, src, cwd):
+        """File-not-found when the directory a source `src`, relative to
+        `cwd`, would be in exists; path-not-found otherwise, and for the empty
+        path."""
         if src == "":
-            return f"源目录不存在: Stat : {self.texts['missing-dir']}"
+            return "missing-dir"
         linux = src.replace("\\", "/")
         if re.match("[Zz]:", linux):
             linux = linux[2:]
         parent = os.path.dirname(os.path.join(str(cwd), linux).rstrip("/"))
-        reason = "missing" if os.path.isdir(parent) else "missing-dir"
-        return f"源目录不存在: CreateFile {src}: {self.texts[reason]}"
+        return "missing" if os.path.isdir(parent) else "missing-dir"
 
     def code_text(self, code):
         exe = os.environ.get("TAVRIN_SYSTEXT", str(ROOT / "build-win/tools/systext/systext.exe"))

@@ -12,20 +12,11 @@ import re
 
 import pytest
 
+from conftest import STAMP, log_text, missing_source_line
 from platforms import PLATFORM
-
-STAMP = r"\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "
 
 # Variables that must not leak into a run from the environment of the tests.
 CLEAN = {"I18N": "", "I18N.SRC": "", "I18N.DST": ""}
-
-
-def log_text(stderr: bytes) -> str:
-    """The message of the one log entry that stderr holds; it may span lines."""
-    text = stderr.decode("utf-8")
-    m = re.fullmatch(STAMP + r"(.*)\n", text, re.S)
-    assert m, f"not one log entry: {text!r}"
-    return m.group(1)
 
 
 def assert_fatal(res, message):
@@ -35,7 +26,7 @@ def assert_fatal(res, message):
 
 def assert_src(res, src):
     """The load succeeded with Src = `src` (shown by the missing-source line)."""
-    assert log_text(res.stderr) == PLATFORM.missing_source(src, res.cwd)
+    assert log_text(res.stderr) == missing_source_line(src, res.cwd)
     assert res.returncode == 0
 
 

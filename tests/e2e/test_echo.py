@@ -1,13 +1,12 @@
 """The configuration echo: its exact bytes on standard output, its keys, and a
 standard output that is closed or has no reader."""
 
-import json
 import os
 import subprocess
 
 import pytest
 
-from conftest import log_lines
+from conftest import log_lines, missing_source_line, write_conf
 from platforms import PLATFORM
 
 
@@ -18,21 +17,12 @@ def echo_of(src_json, dst_json):
     ).encode()
 
 
-def missing_line(src, cwd):
-    return PLATFORM.missing_source(src, cwd)
-
-
-def write_json_conf(path, i18n):
-    path.write_text(json.dumps({"i18n": i18n}, ensure_ascii=False), encoding="utf-8")
-    return path
-
-
 def test_echo_bytes_then_the_missing_source_error(run, tmp_path):
-    conf = write_json_conf(tmp_path / "c.json", {"src": "a", "dst": "b"})
+    conf = write_conf(tmp_path / "c.json", "a", "b")
     p = run("-c", str(conf))
     assert p.stdout == b'{\n "I18n": {\n  "Src": "a",\n  "Dst": "b"\n }\n}\n'
     assert len(p.stdout) == 45
-    assert log_lines(p.stderr) == [missing_line("a", p.cwd)]
+    assert log_lines(p.stderr) == [missing_source_line("a", p.cwd)]
     assert p.returncode == 0
 
 
@@ -48,7 +38,7 @@ def test_echo_bytes_then_the_missing_source_error(run, tmp_path):
     ids=["backslashes", "slashes", "chinese", "html-and-tab", "empty"],
 )
 def test_values_are_escaped_by_the_text_table(run, tmp_path, src, dst, src_json, dst_json):
-    conf = write_json_conf(tmp_path / "c.json", {"src": src, "dst": dst})
+    conf = write_conf(tmp_path / "c.json", src, dst)
     p = run("-c", str(conf))
     assert p.stdout == echo_of(src_json, dst_json)
     if PLATFORM.name == "windows" and "<" in src:
@@ -56,7 +46,7 @@ def test_values_are_escaped_by_the_text_table(run, tmp_path, src, dst, src_json,
         # mirroring then meets the tab in the destination's name.
         want = f"mkdir {dst}: {PLATFORM.code_text(123)}"
     else:
-        want = missing_line(src, p.cwd)
+        want = missing_source_line(src, p.cwd)
     assert log_lines(p.stderr) == [want]
     assert p.returncode == 0
 
@@ -80,10 +70,10 @@ def test_keys_are_cased_as_declared_whatever_the_file(run, tmp_path, name, text)
 
 
 def test_environment_overrides_are_shown(run, tmp_path):
-    conf = write_json_conf(tmp_path / "c.json", {"src": "file-src", "dst": "file-dst"})
+    conf = write_conf(tmp_path / "c.json", "file-src", "file-dst")
     p = run("-c", str(conf), env={"I18N.SRC": "env-src"})
     assert p.stdout == echo_of('"env-src"', '"file-dst"')
-    assert log_lines(p.stderr) == [missing_line("env-src", p.cwd)]
+    assert log_lines(p.stderr) == [missing_source_line("env-src", p.cwd)]
 
 
 def run_with_stdout(tavrin_cmd, tmp_path, conf, stdout, shell_redirect=""):
@@ -101,8 +91,8 @@ def run_with_stdout(tavrin_cmd, tmp_path, conf, stdout, shell_redirect=""):
 
 
 def test_closed_or_readerless_stdout_changes_nothing(tavrin_cmd, tmp_path):
-    conf = write_json_conf(tmp_path / "c.json", {"src": "nowhere", "dst": "out"})
-    want = ([missing_line("nowhere", tmp_path)], 0)
+    conf = write_conf(tmp_path / "c.json", "nowhere", "out")
+    want = ([missing_source_line("nowhere", tmp_path)], 0)
 
     assert run_with_stdout(tavrin_cmd, tmp_path, conf, subprocess.DEVNULL) == want
     # Standard output closed: the echo's write fails with EBADF.

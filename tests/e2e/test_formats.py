@@ -1,12 +1,9 @@
 """HCL, INI, properties and dotenv files loaded by tavrin itself. The loaded
 `Src` shows in the missing-source log line, since no source exists here."""
 
-import re
-
 import pytest
 
-from conftest import LOG_PREFIX, log_lines
-from platforms import PLATFORM
+from conftest import log_lines, log_text, missing_source_line
 
 
 LOADS = [
@@ -32,7 +29,7 @@ def test_loads(run, tmp_path, name, text, src):
     (tmp_path / "configs").mkdir()
     (tmp_path / "configs" / name).write_text(text)
     r = run("-c", f"./configs/{name}")
-    assert log_lines(r.stderr) == [PLATFORM.missing_source(src, r.cwd)]
+    assert log_lines(r.stderr) == [missing_source_line(src, r.cwd)]
     assert r.returncode == 0
 
 
@@ -43,10 +40,8 @@ def test_hcl_block_is_not_a_map(run, tmp_path):
     r = run("-c", "./configs/config.hcl")
     assert r.returncode == 1
     want = ("unable to decode into struct:  1 error(s) decoding:\n\n"
-            "* 'I18n' expected a map, got 'slice'\n")
-    stderr = r.stderr.decode()
-    assert re.match(LOG_PREFIX.decode(), stderr)
-    assert re.sub(LOG_PREFIX.decode(), "", stderr) == want
+            "* 'I18n' expected a map, got 'slice'")
+    assert log_text(r.stderr) == want
 
 
 @pytest.mark.parametrize("name,text,message", [

@@ -3,7 +3,6 @@ holds afterwards, the first failure's log line, the exit statuses, signals
 during a long mirroring, and large files byte for byte."""
 
 import hashlib
-import json
 import os
 import shutil
 import signal
@@ -13,7 +12,7 @@ import time
 
 import pytest
 
-from conftest import log_lines
+from conftest import log_lines, write_conf
 from platforms import PLATFORM
 
 WINDOWS = PLATFORM.name == "windows"
@@ -29,12 +28,6 @@ def line(template):
     """A log line with {sep} and the system texts ({missing}, {not-dir},
     {denied}, {is-dir}, ...) of the platform filled in."""
     return template.format_map({"sep": PLATFORM.sep, **PLATFORM.texts})
-
-
-def write_conf(tmp_path, src, dst):
-    conf = tmp_path / "c.json"
-    conf.write_text(json.dumps({"i18n": {"src": src, "dst": dst}}))
-    return str(conf)
 
 
 def build(root, tree):
@@ -82,7 +75,8 @@ def snapshot(root):
 
 
 def mirror(run, tmp_path, src="src", dst="dst", **kwargs):
-    return run("-c", write_conf(tmp_path, src, dst), env={"TZ": "UTC"}, **kwargs)
+    return run("-c", str(write_conf(tmp_path / "c.json", src, dst)), env={"TZ": "UTC"},
+               **kwargs)
 
 
 @pytest.mark.parametrize(
@@ -272,7 +266,7 @@ def test_entry_vanishing_mid_walk_stops_the_run(tavrin_bin, tmp_path):
     build(tmp_path, ["src/a=1", "src/z=2"])
     os.mkfifo(tmp_path / "src" / "m", 0o644)
     pipe = os.open(tmp_path / "src" / "m", os.O_RDWR)
-    p = subprocess.Popen([tavrin_bin, "-c", write_conf(tmp_path, "src", "dst")],
+    p = subprocess.Popen([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                          cwd=tmp_path, env={"TZ": "UTC"},
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
@@ -332,7 +326,7 @@ def test_signals_during_a_long_mirroring_change_nothing(tavrin_bin, tmp_path):
     big = make_big(src / "big", 1 << 30, "signals")
     (src / "zz-last").write_text("last")
 
-    p = subprocess.Popen([tavrin_bin, "-c", write_conf(tmp_path, "src", "dst")],
+    p = subprocess.Popen([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                          cwd=tmp_path, env={"TZ": "UTC"},
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:

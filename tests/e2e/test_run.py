@@ -2,7 +2,6 @@
 missing-source check, the completed run's pause and status, and signals during
 the run. The echo's bytes are left to the echo's own tests."""
 
-import json
 import os
 import signal
 import subprocess
@@ -10,22 +9,8 @@ import time
 
 import pytest
 
-from conftest import log_lines
+from conftest import log_lines, missing_source_line, write_conf
 from platforms import PLATFORM
-
-
-def write_conf(path, src, dst="dst"):
-    """Writes a JSON configuration naming `src` and `dst` to `path`."""
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps({"i18n": {"src": src, "dst": dst}}))
-    return path
-
-
-def missing_source_line(path, reason="missing"):
-    """The log line for a missing source `path`; `reason` names the system
-    text (platforms.py)."""
-    op = PLATFORM.empty_stat_op if path == "" else PLATFORM.stat_op
-    return f"源目录不存在: {op} {path}: {PLATFORM.texts[reason]}"
 
 
 @pytest.fixture
@@ -53,7 +38,7 @@ def x_conf(tmp_path):
 )
 def test_command_line_picks_the_configuration(run, default_conf, x_conf, args, src):
     p = run(*args)
-    assert log_lines(p.stderr) == [missing_source_line(src)]
+    assert log_lines(p.stderr) == [missing_source_line(src, p.cwd)]
     assert p.returncode == 0
 
 
@@ -81,7 +66,7 @@ def test_missing_source_logs_once_and_creates_nothing(run, tmp_path, src, linux,
     (tmp_path / "afile").write_text("x")
     conf = write_conf(tmp_path / "c.json", src, "out/dst")
     p = run("-c", str(conf))
-    assert log_lines(p.stderr) == [missing_source_line(src, reason)]
+    assert log_lines(p.stderr) == [missing_source_line(src, reason=reason)]
     assert p.returncode == 0
     assert not (tmp_path / "out").exists()
 
@@ -94,7 +79,7 @@ def test_echo_comes_before_the_missing_source_line(tavrin_cmd, tmp_path):
     )
     *echo, last = p.stdout.splitlines(keepends=True)
     assert b"".join(echo).strip(), p.stdout
-    assert log_lines(last) == [missing_source_line("nowhere")]
+    assert log_lines(last) == [missing_source_line("nowhere", tmp_path)]
     assert p.returncode == 0
 
 

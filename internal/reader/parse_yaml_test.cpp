@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reader/parsers.hpp"
+#include "testing/tree_text.hpp"
+
+namespace reader {
+namespace {
+
+using testsupport::ParseCase;
+using testsupport::RunParseCases;
+
+TEST(ParseYamlTest, Trees) {
+  const ParseCase cases[] = {
+      {"nested mappings", "I18N:\n  SRC: a\n  dst: b\n",
+       R"({"I18N":{"SRC":"a","dst":"b"}})"},
+      {"core schema",
+       "t: true\nT: True\nf: FALSE\ni: 12\nneg: -3\nplus: +4\noct: 0o17\nhex: "
+       "0x1F\n"
+       "fl: 1.50\nexp: 1e3\ndot: .5\ninf: -.inf\nn: null\ntilde: ~\nempty:\n"
+       "yes: yes\nver: 1.2.3\nbig: 99999999999999999999\n",
+       R"({"T":true,"big":100000000000000000000.0,"dot":0.5,"empty":null,)"
+       R"("exp":1000.0,"f":false,"fl":1.5,"hex":31,"i":12,"inf":-Inf,"n":null,)"
+       R"("neg":-3,"oct":15,"plus":4,"t":true,"tilde":null,"ver":"1.2.3",)"
+       R"("yes":"yes"})"},
+      {"quoted scalars stay text", "a: \"12\"\nb: 'true'\nc: \"null\"\n",
+       R"({"a":"12","b":"true","c":"null"})"},
+      {"tags",
+       "a: !!str 12\nb: !!int \"12\"\nc: !!float 3\nd: !!binary aGk=\ne: !mine "
+       "7\n",
+       R"({"a":"12","b":12,"c":3.0,"d":"hi","e":"7"})"},
+      {"anchors and aliases", "base: &b {src: a}\ncopy: *b\n",
+       R"({"base":{"src":"a"},"copy":{"src":"a"}})"},
+      {"merge keys fill what is not set",
+       "base: &b {src: a, dst: b}\ni18n:\n  <<: *b\n  dst: c\n",
+       R"({"base":{"dst":"b","src":"a"},"i18n":{"dst":"c","src":"a"}})"},
+      {"lists", "src:\n  - a\n  - [b, 1]\n", R"({"src":["a",["b",1]]})"},
+      {"scalar keys are their text", "12: x\ntrue: y\n",
+       R"({"12":"x","true":"y"})"},
+      {"empty document", "", "{}"},
+      {"comment only", "# nothing\n", "{}"},
+      {"null document", "~\n", "{}"},
+      {"only the first document counts", "a: 1\n---\nb: 2\n", R"({"a":1})"},
+      {"a later document may be a list", "a: 1\n---\n- x\n...\n",
+       R"({"a":1})"},
+      {"folded, keeping the line breaks at its end", "e: >+\n  h\n\n",
+       R"({"e":"h\n\n"})"},
+      {"escapes of NEL and no-break space are UTF-8",
+       R"(a: "\_\N")"
+       "\n",
+       "{\"a\":\"\xC2\xA0\xC2\x85\"}"},
+      {"a surrogate pair is one character",
+       R"(a: "x\ud83d\ude00y\uD83D\uDE01")"
+       "\nb: '\\ud83d\\ude00'\n",
+       "{\"a\":\"x\xF0\x9F\x98\x80y\xF0\x9F\x98\x81\","
+       R"("b":"\\ud83d\\ude00"})"},
+      {"line ends of CR alone", "a: 1\rb: 2\r", R"({"a":1,"b":2})"},
+      {"a flow list closed at its key's column", "a: [\n  1,\n  2\n]\n",
+       R"({"a":[1,2]})"},
+      {"a quoted scalar over lines, indented", "a:\n  b: \"x\n   y\"\n",
+       R"({"a":{"b":"x y"}})"},
+  };
+  RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
+}
+
+TEST(ParseYamlTest, Errors) {
+  const ParseCase cases[] = {
+      {"a list at the top", "- a\n- b\n",
+       "error: line 1, column 1: the top level of the document is a list, not "
+       "a mapping"},
+      {"a single value at the top", "just text\n",
+       "error: line 1, column 1: the top level of the document is a single "
+       "value, not a "
+       "mapping"},
+      {"unclosed flow", "a: [1\n",
+       "error: line 2, column 1: did not find expected ',' or ']' while "
+       "parsing a flow sequence that starts at line 1, column 4"},
+      {"unclosed double quote", "i18n:\n  src: \"./in\n  dst: ./out\n",
+       "error: line 2, column 8: found unexpected end of stream while "
+       "scanning a quoted scalar"},
+      {"unclosed single quote", "i18n:\n  src: './in\n  dst: ./out\n",
+       "error: line 2, column 8: found unexpected end of stream while "
+       "scanning a quoted scalar"},
+      {"the last line without a colon",
+       "i18n:\n  src: ./in\n  dst ./out\n",
+       "error: line 3, column 3: could not find expected ':' while scanning "
+       "a simple key"},
+      {"a malformed second document", "a: 1\n---\n: : [\n",
+       "error: line 3, column 1: did not find expected key while parsing a "
+       "block mapping that starts at line 3, column 1"},
+      {"text after a flow mapping", "{\"a\": 1} x",
+       "error: line 1, column 10: did not find expected <document start>"},
+      {"a second flow mapping", "{\"a\": 1} {\"b\": 2}",
+       "error: line 1, column 10: did not find expected <document start>"},
+      {"a lone surrogate",
+       R"(a: "\ud83d x")"
+       "\n",
+       "error: line 1, column 7: found invalid Unicode character escape code "
+       "while parsing a quoted scalar that starts at line 1, column 4"},
+      {"columns after a surrogate pair",
+       R"(a: "\ud83d\ude00" 'x' ])"
+       "\n",
+       "error: line 1, column 19: did not find expected key while parsing a "
+       "block mapping that starts at line 1, column 1"},
+      {"a comment glued to a quoted scalar", "a: \"b\"# c\n",
+       "error: line 1, column 7: a comment needs white space before its '#'"},
+      {"a comment glued to a block scalar header", "a: >-# c\n  b\n",
+       "error: line 1, column 4: a comment needs white space before its '#'"},
+      {"a quoted scalar goes on at its key's column",
+       "i18n:\n  src: \"./in\n  dst: ./out\"\n",
+       "error: line 3, column 3: a quoted scalar goes on at a line indented no "
+       "more than the collection it is in"},
+      {"a quoted scalar goes on after a tab", "a: \"b\n\tc\"\n",
+       "error: line 2, column 1: a quoted scalar goes on at a line indented no "
+       "more than the collection it is in"},
+      {"a flow list goes on at its key's column", "a: [x,\ny]\n",
+       "error: line 2, column 1: a flow list goes on at a line indented no "
+       "more than the collection it is in"},
+      {"an anchor name with a colon", "a: &x:y z\n",
+       "error: line 1, column 4: the anchor name &x:... holds a character this "
+       "reader does not take in an anchor name"},
+      {"a question mark starting a flow key", "{ ?a: b }\n",
+       "error: line 1, column 3: a plain scalar that starts with '?' in a "
+       "flow collection needs quotes"},
+      {"a directive inside an open document",
+       "a: 1\n%YAML 1.2\n---\nb: 2\n",
+       "error: line 2, column 1: a directive after a document needs \"...\" "
+       "to end that document first"},
+      {"an alias to no anchor", "a: *x\n",
+       "error: line 1, column 4: the alias *x refers to no anchor before it"},
+      {"repeated key", "a: 1\nb: 2\na: 3\n",
+       "error: line 3, column 1: mapping key \"a\" already defined"},
+      {"a list as a key", "? [a]\n: x\n",
+       "error: line 1, column 3: a mapping key must be a single value"},
+      {"a tag that does not fit", "a: !!int x\n",
+       "error: line 1, column 4: cannot read \"x\" as !!int"},
+      {"bad indentation", "a:\n  b: 1\n c: 2\n",
+       "error: line 3, column 2: did not find expected key while parsing a "
+       "block mapping that starts at line 1, column 1"},
+  };
+  RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
+}
+
+// Hostile inputs end in an error, never in a crash or a hang.
+TEST(ParseYamlTest, DeepInputsFailCleanly) {
+  std::string deep_dashes;
+  for (int i = 0; i < 100000; ++i) {
+    deep_dashes += "- ";
+  }
+  std::string deep_block;
+  for (int i = 0; i < 3000; ++i) {
+    deep_block += std::string(static_cast<size_t>(i), ' ') + "a:\n";
+  }
+  std::string laughs = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+  for (char c = 'b'; c <= 'k'; ++c) {
+    std::string prev(1, static_cast<char>(c - 1));
+    laughs += std::string(1, c) + ": &" + std::string(1, c) + " [*" + prev +
+              ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev +
+              ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev +
+              ", *" + prev + "]\n";
+  }
+  const ParseCase cases[] = {
+      {"brackets", "a: " + std::string(100000, '['),
+       "error: line 1, column 1003: nesting is deeper than 1000 levels"},
+      {"dashes", deep_dashes,
+       "error: line 1, column 2001: nesting is deeper than 1000 levels"},
+      {"indented mappings", deep_block,
+       "error: line 1001, column 1001: nesting is deeper than 1000 levels"},
+      {"self-referring alias", "a: &x [*x]\n",
+       "error: line 1, column 4: nesting is deeper than 1000 levels"},
+      {"alias explosion", laughs,
+       "error: line 6, column 44: the document expands to too many values "
+       "(excessive aliasing)"},
+  };
+  RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace reader
