@@ -31,7 +31,9 @@ using testsupport::Native;
 using testsupport::PathOf;
 using testsupport::TempDir;
 
-std::string readAll(const std::string& path) { return testsupport::ReadFile(path); }
+std::string readAll(const std::string& path) {
+  return testsupport::ReadFile(path);
+}
 
 std::string octal(stdfs::perms p) {
   std::ostringstream out;
@@ -47,13 +49,16 @@ std::string octal(stdfs::perms p) {
 // Missing parents are made on the way.
 void build(const TempDir& t, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    stdfs::create_directories(PathOf(t / line.substr(0, line.find_first_of("=- "))).parent_path());
+    stdfs::create_directories(
+        PathOf(t / line.substr(0, line.find_first_of("=- "))).parent_path());
     if (size_t at = line.find("->"); at != std::string::npos) {
-      stdfs::create_symlink(line.substr(at + 2), PathOf(t / line.substr(0, at)));
+      stdfs::create_symlink(line.substr(at + 2),
+                            PathOf(t / line.substr(0, at)));
       continue;
     }
     if (size_t at = line.find("=>"); at != std::string::npos) {
-      stdfs::create_hard_link(PathOf(t / line.substr(at + 2)), PathOf(t / line.substr(0, at)));
+      stdfs::create_hard_link(PathOf(t / line.substr(at + 2)),
+                              PathOf(t / line.substr(0, at)));
       continue;
     }
     std::string body = line;
@@ -72,7 +77,8 @@ void build(const TempDir& t, const std::vector<std::string>& lines) {
       stdfs::create_directories(PathOf(path));
       mode = mode.empty() ? "755" : mode;
     }
-    stdfs::permissions(PathOf(path), static_cast<stdfs::perms>(std::stoul(mode, nullptr, 8)));
+    stdfs::permissions(PathOf(path),
+                       static_cast<stdfs::perms>(std::stoul(mode, nullptr, 8)));
   }
 }
 
@@ -80,8 +86,9 @@ void build(const TempDir& t, const std::vector<std::string>& lines) {
 // Whether `lines` hold a symbolic link, which cannot be made from the Windows
 // side.
 bool hasSymlink(const std::vector<std::string>& lines) {
-  return std::any_of(lines.begin(), lines.end(),
-                     [](const std::string& line) { return line.find("->") != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("->") != std::string::npos;
+  });
 }
 #endif
 
@@ -91,9 +98,11 @@ std::vector<std::string> snapshot(const std::string& root) {
   if (!stdfs::is_directory(PathOf(root))) {
     return {"<no directory>"};
   }
-  std::vector<std::string> lines{"./ " + octal(stdfs::status(PathOf(root)).permissions())};
+  std::vector<std::string> lines{
+      "./ " + octal(stdfs::status(PathOf(root)).permissions())};
   for (const auto& e : stdfs::recursive_directory_iterator(PathOf(root))) {
-    const std::string rel = e.path().lexically_relative(PathOf(root)).generic_string();
+    const std::string rel =
+        e.path().lexically_relative(PathOf(root)).generic_string();
     if (e.is_symlink()) {
       lines.push_back(rel + "->" + stdfs::read_symlink(e.path()).string());
     } else if (e.is_directory()) {
@@ -115,13 +124,17 @@ std::vector<std::string> shown(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
   for (const std::string& line : lines) {
     const size_t sp = line.rfind(' ');
-    if (line[0] == '<' || line.find("->") != std::string::npos || sp == std::string::npos) {
+    if (line[0] == '<' || line.find("->") != std::string::npos ||
+        sp == std::string::npos) {
       out.push_back(line);
       continue;
     }
     const bool dir = line[sp - 1] == '/';
-    const bool writable = (std::stoul(line.substr(sp + 1), nullptr, 8) & 0200) != 0;
-    out.push_back(line.substr(0, sp + 1) + (dir ? "777" : writable ? "666" : "444"));
+    const bool writable =
+        (std::stoul(line.substr(sp + 1), nullptr, 8) & 0200) != 0;
+    out.push_back(line.substr(0, sp + 1) + (dir        ? "777"
+                                            : writable ? "666"
+                                                       : "444"));
   }
   return out;
 #else
@@ -135,7 +148,9 @@ std::string native(const TempDir& t, const std::string& text) {
   return testsupport::WithSystemTexts(Native(t.Expand(text)));
 }
 
-std::string textOf(const base::Result<void>& r) { return r ? "" : r.error().Text(); }
+std::string textOf(const base::Result<void>& r) {
+  return r ? "" : r.error().Text();
+}
 
 // Whether a read-only file can be written: by root on POSIX. Windows refuses
 // it to everyone, and tavrin checks the attribute itself.
@@ -163,16 +178,22 @@ TEST_F(CopyDirTest, Mirrors) {
     std::vector<std::string> tree;  // built under the temporary directory
     std::string src;
     std::string dst;
-    std::string want_err;                // "" for a completed mirroring
-    std::vector<std::string> want_dst;   // snapshot of {t}/dst afterwards
+    std::string want_err;               // "" for a completed mirroring
+    std::vector<std::string> want_dst;  // snapshot of {t}/dst afterwards
   } cases[] = {
       {"nested and empty directories",
        {"src/a/b/c=1", "src/a/empty/", "src/e/", "src/top=2"},
        "{t}/src",
        "{t}/dst",
        "",
-       {"./ 755", "a/ 755", "a/b/ 755", "a/b/c=1 644", "a/empty/ 755", "e/ 755", "top=2 644"}},
-      {"an empty source makes the root only", {"src/"}, "{t}/src", "{t}/dst", "", {"./ 755"}},
+       {"./ 755", "a/ 755", "a/b/ 755", "a/b/c=1 644", "a/empty/ 755", "e/ 755",
+        "top=2 644"}},
+      {"an empty source makes the root only",
+       {"src/"},
+       "{t}/src",
+       "{t}/dst",
+       "",
+       {"./ 755"}},
       {"missing parents of the destination root",
        {"src/f=1"},
        "{t}/src",
@@ -180,14 +201,16 @@ TEST_F(CopyDirTest, Mirrors) {
        "",
        {"./ 755", "x/ 755", "x/y/ 755", "x/y/f=1 644"}},
       {"overwrites in place and deletes nothing",
-       {"src/f=new", "src/d/g=2", "dst/f=much-longer-old-content", "dst/extra=keep",
-        "dst/d/old=keep"},
+       {"src/f=new", "src/d/g=2", "dst/f=much-longer-old-content",
+        "dst/extra=keep", "dst/d/old=keep"},
        "{t}/src",
        "{t}/dst",
        "",
-       {"./ 755", "d/ 755", "d/g=2 644", "d/old=keep 644", "extra=keep 644", "f=new 644"}},
+       {"./ 755", "d/ 755", "d/g=2 644", "d/old=keep 644", "extra=keep 644",
+        "f=new 644"}},
       {"permission bits follow the source",
-       {"src/ro=1 444", "src/x=2 755", "src/p=3 600", "src/d/ 700", "src/d/f=4"},
+       {"src/ro=1 444", "src/x=2 755", "src/p=3 600", "src/d/ 700",
+        "src/d/f=4"},
        "{t}/src",
        "{t}/dst",
        "",
@@ -262,7 +285,8 @@ TEST_F(CopyDirTest, Mirrors) {
        {"src/f=1", "src/d/g=2"},
        "{t}/src",
        "{t}/src/../src/.",
-       "copy {t}/src to {t}/src/../src/.: source and destination are the same directory",
+       "copy {t}/src to {t}/src/../src/.: source and destination are the same "
+       "directory",
        {"<no directory>"}},
       {"the same directory through a link",
        {"src/f=1", "src/d/g=2", "dst->src"},
@@ -274,47 +298,55 @@ TEST_F(CopyDirTest, Mirrors) {
        {"top/src/a=1", "top/src/src/a=2", "top/src/src/b=3"},
        "{t}/top/src",
        "{t}/top",
-       "copy {t}/top/src to {t}/top: the destination directory {t}/top/src is the source "
+       "copy {t}/top/src to {t}/top: the destination directory {t}/top/src is "
+       "the source "
        "directory",
        {"<no directory>"}},
       {"destination files that are source files are passed over",
-       {"src/hard=h", "src/soft=s", "src/sub/x=x", "src/other=o", "dst/", "dst/hard=>src/hard",
-        "dst/soft->../src/soft", "dst/sub->../src/sub"},
+       {"src/hard=h", "src/soft=s", "src/sub/x=x", "src/other=o", "dst/",
+        "dst/hard=>src/hard", "dst/soft->../src/soft", "dst/sub->../src/sub"},
        "{t}/src",
        "{t}/dst",
        "",
-       {"./ 755", "hard=h 644", "other=o 644", "soft->../src/soft", "sub->../src/sub"}},
+       {"./ 755", "hard=h 644", "other=o 644", "soft->../src/soft",
+        "sub->../src/sub"}},
       {"a destination file that links to another source file",
        {"src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt->../src/x.sh"},
        "{t}/src",
        "{t}/dst",
-       "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the source file "
+       "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the "
+       "source file "
        "{t}/src/x.sh",
        {"./ 755", "a.txt->../src/x.sh"}},
       {"a destination file that is a hard link to another source file",
        {"src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt=>src/x.sh"},
        "{t}/src",
        "{t}/dst",
-       "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the source file "
+       "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the "
+       "source file "
        "{t}/src/x.sh",
        {"./ 755", "a.txt=KEEP-ME 644"}},
       {"a destination file that links to what a source link leads to",
        {"src/a=new", "src/l->../keep", "keep=KEEP-ME", "dst/a=>keep"},
        "{t}/src",
        "{t}/dst",
-       "copy {t}/src to {t}/dst: the destination file {t}/dst/a is the source file {t}/src/l",
+       "copy {t}/src to {t}/dst: the destination file {t}/dst/a is the source "
+       "file {t}/src/l",
        {"./ 755", "a=KEEP-ME 644"}},
       {"a destination file with other names outside the source is overwritten",
-       {"src/f=new", "elsewhere=old", "dst/f=>elsewhere", "dst/g->../elsewhere", "src/g=newer"},
+       {"src/f=new", "elsewhere=old", "dst/f=>elsewhere", "dst/g->../elsewhere",
+        "src/g=newer"},
        "{t}/src",
        "{t}/dst",
        "",
        {"./ 755", "f=newer 644", "g->../elsewhere"}},
       {"a destination directory that links into the source",
-       {"src/sub/deep/f=overwrite?", "src/zz/f=KEEP-ME", "dst/sub/deep->../../src/zz"},
+       {"src/sub/deep/f=overwrite?", "src/zz/f=KEEP-ME",
+        "dst/sub/deep->../../src/zz"},
        "{t}/src",
        "{t}/dst",
-       "copy {t}/src to {t}/dst: the destination directory {t}/dst/sub/deep is the source "
+       "copy {t}/src to {t}/dst: the destination directory {t}/dst/sub/deep is "
+       "the source "
        "directory {t}/src/zz",
        {"./ 755", "sub/ 755", "sub/deep->../../src/zz"}},
       {"a destination directory that links outside the source",
@@ -327,7 +359,8 @@ TEST_F(CopyDirTest, Mirrors) {
        {"src/f=overwrite?", "src/zz/f=KEEP-ME", "dst->src/zz"},
        "{t}/src",
        "{t}/dst/",
-       "copy {t}/src to {t}/dst/: the destination directory {t}/dst is the source directory "
+       "copy {t}/src to {t}/dst/: the destination directory {t}/dst is the "
+       "source directory "
        "{t}/src/zz",
        {"./ 755", "f=KEEP-ME 644"}},
   };
@@ -343,7 +376,8 @@ TEST_F(CopyDirTest, Mirrors) {
     const std::vector<std::string> src_before = snapshot(t / "src");
     const std::vector<std::string> top_before = snapshot(t / "top/src");
 
-    EXPECT_EQ(textOf(internal::copyDir(native(t, c.src), native(t, c.dst))), native(t, c.want_err));
+    EXPECT_EQ(textOf(internal::copyDir(native(t, c.src), native(t, c.dst))),
+              native(t, c.want_err));
     EXPECT_EQ(snapshot(t / "dst"), shown(c.want_dst));
     EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
     EXPECT_EQ(snapshot(t / "top/src"), top_before) << "the source changed";
@@ -360,7 +394,9 @@ TEST_F(CopyDirTest, PipeWithoutWriter) {
   build(t, {"src/a=1", "src/z=2"});
   ASSERT_EQ(::mkfifo((t / "src/p").c_str(), 0640), 0);
   ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
-  EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644", "p= 640", "z=2 644"}));
+  EXPECT_EQ(
+      snapshot(t / "dst"),
+      (std::vector<std::string>{"./ 755", "a=1 644", "p= 640", "z=2 644"}));
 #endif
 }
 
@@ -369,13 +405,17 @@ TEST_F(CopyDirTest, PipeWithoutWriter) {
 // once its buffer is full.
 TEST_F(CopyDirTest, SpecialFileAtTheDestination) {
 #ifdef _WIN32
-  GTEST_SKIP() << "pipes, devices and sockets among directory entries are POSIX's";
+  GTEST_SKIP()
+      << "pipes, devices and sockets among directory entries are POSIX's";
 #else
   struct Case {
     std::string name;
     std::function<void(const TempDir&)> make;  // makes {t}/dst/b
   } cases[] = {
-      {"a pipe", [](const TempDir& t) { ASSERT_EQ(::mkfifo((t / "dst/b").c_str(), 0600), 0); }},
+      {"a pipe",
+       [](const TempDir& t) {
+         ASSERT_EQ(::mkfifo((t / "dst/b").c_str(), 0600), 0);
+       }},
       {"a link to a pipe",
        [](const TempDir& t) {
          ASSERT_EQ(::mkfifo((t / "p").c_str(), 0600), 0);
@@ -384,7 +424,9 @@ TEST_F(CopyDirTest, SpecialFileAtTheDestination) {
       {"a device (made only as root)",
        [](const TempDir& t) {
          if (::geteuid() == 0) {
-           ASSERT_EQ(::mknod((t / "dst/b").c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
+           ASSERT_EQ(
+               ::mknod((t / "dst/b").c_str(), S_IFCHR | 0600, ::makedev(1, 3)),
+               0);
          } else {
            ASSERT_EQ(::mkfifo((t / "dst/b").c_str(), 0600), 0);
          }
@@ -398,7 +440,9 @@ TEST_F(CopyDirTest, SpecialFileAtTheDestination) {
          const std::string path = t / "dst/b";
          ASSERT_LT(path.size(), sizeof addr.sun_path);
          path.copy(addr.sun_path, path.size());
-         ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+         ASSERT_EQ(
+             ::bind(s, reinterpret_cast<const sockaddr*>(&addr), sizeof addr),
+             0);
          ::close(s);
        }},
   };
@@ -434,8 +478,8 @@ TEST_F(CopyDirTest, DestinationInsideTheSource) {
   build(t, {"src/a=1", "src/m/z=2"});
   ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "src/out")), "");
   EXPECT_EQ(snapshot(t / "src/out"),
-            shown({"./ 755", "a=1 644", "m/ 755", "m/z=2 644", "out/ 755", "out/a=1 644", "out/m/ 755",
-                   "out/m/z=2 644"}));
+            shown({"./ 755", "a=1 644", "m/ 755", "m/z=2 644", "out/ 755",
+                   "out/a=1 644", "out/m/ 755", "out/m/z=2 644"}));
   ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "src/out")), "");
   EXPECT_TRUE(stdfs::is_regular_file(t / "src/out/out/out/m/z"));
   EXPECT_FALSE(stdfs::exists(t / "src/out/out/out/out"));
@@ -465,7 +509,8 @@ TEST_F(CopyDirTest, ReadOnlyDestinationFile) {
   if (writesReadOnlyFiles()) {
     // The kernel lets root write: overwritten, and writable like its source.
     EXPECT_EQ(result, "");
-    EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=new 644", "b=new 644"}));
+    EXPECT_EQ(snapshot(t / "dst"),
+              (std::vector<std::string>{"./ 755", "a=new 644", "b=new 644"}));
   } else {
     EXPECT_EQ(result, native(t, "open {t}/dst/a: {denied}"));
     EXPECT_EQ(snapshot(t / "dst"), shown({"./ 755", "a=old 444"}));
@@ -483,7 +528,8 @@ TEST_F(CopyDirTest, UnreadableSourceFile) {
           t.path(),
           [&] { return textOf(internal::copyDir(t / "src", t / "dst")); }),
       t.Expand("open {t}/src/b: Permission denied"));
-  EXPECT_EQ(snapshot(t / "dst"), (std::vector<std::string>{"./ 755", "a=1 644"}));
+  EXPECT_EQ(snapshot(t / "dst"),
+            (std::vector<std::string>{"./ 755", "a=1 644"}));
 #endif
 }
 

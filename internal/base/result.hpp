@@ -1,7 +1,8 @@
 #pragma once
 
-// Error values and Result<T>: how every fallible call in tavrin reports failure.
-// g++ 12 in C++20 mode has no <expected>, so this is our own small version.
+// Error values and Result<T>: how every fallible call in tavrin reports
+// failure. g++ 12 in C++20 mode has no <expected>, so this is our own small
+// version.
 
 #include <cassert>
 #include <string>
@@ -18,7 +19,8 @@ enum class ErrorKind {
 };
 
 struct Error {
-  std::string op;       // operation word: "open", "mkdir", "chmod", ...; may be empty
+  std::string
+      op;  // operation word: "open", "mkdir", "chmod", ...; may be empty
   std::string path;     // the path as passed to the operation
   std::string message;  // the system's text for the error code, or our own text
   ErrorKind kind = ErrorKind::kOther;
@@ -43,7 +45,7 @@ struct Error {
 template <typename T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::move(value)) {}  // NOLINT: implicit on purpose
+  Result(T value) : v_(std::move(value)) {}      // NOLINT: implicit on purpose
   Result(Error error) : v_(std::move(error)) {}  // NOLINT
 
   bool ok() const { return v_.index() == 0; }

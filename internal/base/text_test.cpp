@@ -47,8 +47,8 @@ TEST(AppendUtf8, WritesEachLength) {
 }
 
 TEST(DecodeRune, RejectsWhatIsNotWellFormed) {
-  for (std::string_view bad : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                               "\xE4\xB8", "\x80"}) {
+  for (std::string_view bad :
+       {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE4\xB8", "\x80"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(DecodeRune(bad), (std::pair<int32_t, size_t>{-1, 1}));
   }

@@ -40,10 +40,10 @@ class StdoutTo {
 std::vector<std::string> echoWrites() {
   const std::wstring name = L"\\\\.\\pipe\\tavrin-echo-test-" +
                             std::to_wstring(GetCurrentProcessId());
-  HANDLE server = CreateNamedPipeW(
-      name.c_str(), PIPE_ACCESS_INBOUND,
-      PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 1 << 16,
-      1 << 16, 0, nullptr);
+  HANDLE server =
+      CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND,
+                       PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1,
+                       1 << 16, 1 << 16, 0, nullptr);
   EXPECT_NE(server, INVALID_HANDLE_VALUE);
   HANDLE client = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr,
                               OPEN_EXISTING, 0, nullptr);
@@ -214,9 +214,10 @@ TEST_F(EchoTest, ClosedOrBrokenStdoutChangesNothing) {
   config::C->I18n.Dst = "b";
   echoIntoClosedStdout();
   echoIntoPipeWithoutReader();
-  EXPECT_EQ(echoWrites(),
-            std::vector<std::string>{
-                "{\n \"I18n\": {\n  \"Src\": \"a\",\n  \"Dst\": \"b\"\n }\n}\n"});
+  EXPECT_EQ(
+      echoWrites(),
+      std::vector<std::string>{
+          "{\n \"I18n\": {\n  \"Src\": \"a\",\n  \"Dst\": \"b\"\n }\n}\n"});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "proc/proc.hpp"
 
-#include <cstdio>   // std::snprintf
-#include <ctime>    // localtime_r, localtime_s
+#include <cstdio>  // std::snprintf
+#include <ctime>   // localtime_r, localtime_s
 
 namespace proc {
 

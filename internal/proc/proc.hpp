@@ -25,7 +25,8 @@ std::string FormatLogLine(std::string_view message, std::time_t t);
 
 void Log(std::string_view message);
 
-// Logs the operands joined by single blanks, then ends the process with status 1.
+// Logs the operands joined by single blanks, then ends the process with
+// status 1.
 [[noreturn]] void Fatal(std::initializer_list<std::string_view> operands);
 
 // --- Standard streams ---

@@ -1,12 +1,12 @@
 #include "proc/proc.hpp"
 
-#include <cerrno>
-#include <csignal>   // sigaction
-#include <cstdlib>   // std::getenv, std::_Exit
-#include <ctime>     // nanosleep
 #include <unistd.h>  // write
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>  // sigaction
+#include <cstdlib>  // std::getenv, std::_Exit
+#include <ctime>    // nanosleep
 
 namespace proc {
 namespace {
@@ -34,8 +34,12 @@ extern "C" void onSignal(int) {
 
 }  // namespace
 
-void WriteStdout(std::string_view text) { writeAll(STDOUT_FILENO, text); }
-void WriteStderr(std::string_view text) { writeAll(STDERR_FILENO, text); }
+void WriteStdout(std::string_view text) {
+  writeAll(STDOUT_FILENO, text);
+}
+void WriteStderr(std::string_view text) {
+  writeAll(STDERR_FILENO, text);
+}
 
 std::optional<std::string> Getenv(const std::string& name) {
   const char* v = std::getenv(name.c_str());
@@ -49,7 +53,9 @@ std::string HomeDir() {
   return Getenv("HOME").value_or("");
 }
 
-void IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
+void IgnoreBrokenPipe() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 void SubscribeSignals() {
   struct sigaction sa {};
@@ -63,7 +69,9 @@ void SubscribeSignals() {
   }
 }
 
-int PendingSignals() { return g_queue.load(); }
+int PendingSignals() {
+  return g_queue.load();
+}
 
 void Sleep(std::chrono::milliseconds duration) {
   struct timespec req {};
@@ -75,6 +83,8 @@ void Sleep(std::chrono::milliseconds duration) {
   }
 }
 
-void Exit(int status) { std::_Exit(status); }
+void Exit(int status) {
+  std::_Exit(status);
+}
 
 }  // namespace proc

@@ -45,9 +45,9 @@ TEST(ParseDotenvTest, Lines) {
 
 TEST(ParseDotenvTest, Expansion) {
   const testsupport::ScopedEnv env({{"TAVRIN_TEST_ENV", "env"},
-                                   {"TAVRIN_TEST_BOTH", "env-wins"},
-                                   {"TAVRIN_TEST_UNSET", std::nullopt},
-                                   {"LATER", std::nullopt}});
+                                    {"TAVRIN_TEST_BOTH", "env-wins"},
+                                    {"TAVRIN_TEST_UNSET", std::nullopt},
+                                    {"LATER", std::nullopt}});
   const ParseCase cases[] = {
       {"the environment, braced or not",
        "A=$TAVRIN_TEST_ENV/${TAVRIN_TEST_ENV}x\n", R"({"A":"env/envx"})"},

@@ -51,8 +51,8 @@ TEST(ParsePropertiesTest, Syntax) {
 
 TEST(ParsePropertiesTest, Substitution) {
   const testsupport::ScopedEnv env({{"TAVRIN_TEST_PROP", "from-env"},
-                                   {"shadowed", "from-env"},
-                                   {"TAVRIN_TEST_UNSET", std::nullopt}});
+                                    {"shadowed", "from-env"},
+                                    {"TAVRIN_TEST_UNSET", std::nullopt}});
   const ParseCase cases[] = {
       {"from a key, later in the file too", "a = ${b}/x\nb = B\n",
        R"({"a":"B/x","b":"B"})"},

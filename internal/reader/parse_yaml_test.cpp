@@ -42,8 +42,7 @@ TEST(ParseYamlTest, Trees) {
       {"comment only", "# nothing\n", "{}"},
       {"null document", "~\n", "{}"},
       {"only the first document counts", "a: 1\n---\nb: 2\n", R"({"a":1})"},
-      {"a later document may be a list", "a: 1\n---\n- x\n...\n",
-       R"({"a":1})"},
+      {"a later document may be a list", "a: 1\n---\n- x\n...\n", R"({"a":1})"},
       {"folded, keeping the line breaks at its end", "e: >+\n  h\n\n",
        R"({"e":"h\n\n"})"},
       {"escapes of NEL and no-break space are UTF-8",
@@ -82,8 +81,7 @@ TEST(ParseYamlTest, Errors) {
       {"unclosed single quote", "i18n:\n  src: './in\n  dst: ./out\n",
        "error: line 2, column 8: found unexpected end of stream while "
        "scanning a quoted scalar"},
-      {"the last line without a colon",
-       "i18n:\n  src: ./in\n  dst ./out\n",
+      {"the last line without a colon", "i18n:\n  src: ./in\n  dst ./out\n",
        "error: line 3, column 3: could not find expected ':' while scanning "
        "a simple key"},
       {"a malformed second document", "a: 1\n---\n: : [\n",
@@ -123,8 +121,7 @@ TEST(ParseYamlTest, Errors) {
       {"a question mark starting a flow key", "{ ?a: b }\n",
        "error: line 1, column 3: a plain scalar that starts with '?' in a "
        "flow collection needs quotes"},
-      {"a directive inside an open document",
-       "a: 1\n%YAML 1.2\n---\nb: 2\n",
+      {"a directive inside an open document", "a: 1\n%YAML 1.2\n---\nb: 2\n",
        "error: line 2, column 1: a directive after a document needs \"...\" "
        "to end that document first"},
       {"an alias to no anchor", "a: *x\n",

@@ -47,8 +47,9 @@ std::string cwd() {
 // drive ("C:"), for paths made absolute by Windows's rules.
 std::string onWindows(std::string text) {
   const std::string wd = cwd();
-  for (const auto& [word, value] : {std::pair<std::string, std::string>{"{wd}", wd},
-                                    {"{drive}", wd.substr(0, 2)}}) {
+  for (const auto& [word, value] :
+       {std::pair<std::string, std::string>{"{wd}", wd},
+        {"{drive}", wd.substr(0, 2)}}) {
     for (size_t at = text.find(word); at != std::string::npos;
          at = text.find(word, at + value.size())) {
       text.replace(at, word.size(), value);
@@ -57,7 +58,8 @@ std::string onWindows(std::string text) {
   return text;
 }
 
-// On Windows the home directory is HOMEDRIVE and HOMEPATH, only a backslash ends
+// On Windows the home directory is HOMEDRIVE and HOMEPATH, only a backslash
+// ends
 // "$HOME", and "/x" is on the working directory's drive.
 TEST(ReaderTest, SearchDirectoriesAreExpandedMadeAbsoluteAndCleaned) {
   ScopedEnv env({{"HOME", "/home/u"},
@@ -78,12 +80,15 @@ TEST(ReaderTest, SearchDirectoriesAreExpandedMadeAbsoluteAndCleaned) {
       {"leading home", "$HOME/cfg/", "/home/u/cfg", R"({drive}\home\u\cfg)"},
       {"home before a backslash", "$HOME\\cfg\\", "/home/u\\cfg\\",
        R"(Q:\home\u\cfg)"},
-      {"a longer name is its own variable", "$HOMEX/cfg", "/cfg", R"({drive}\cfg)"},
-      {"home later in the path", "a/$HOME", wd + "/a/home/u", R"({wd}\a\home\u)"},
+      {"a longer name is its own variable", "$HOMEX/cfg", "/cfg",
+       R"({drive}\cfg)"},
+      {"home later in the path", "a/$HOME", wd + "/a/home/u",
+       R"({wd}\a\home\u)"},
       {"braces", "${CFG}/x", "/etc/app/x", R"({drive}\etc\app\x)"},
       {"plain reference", "$CFG/../y", "/etc/y", R"({drive}\etc\y)"},
       {"unset is empty", "$UNSET_FOR_TEST/x", "/x", R"({drive}\x)"},
-      {"percent is no reference", "%CFG%/x", wd + "/%CFG%/x", R"({wd}\%CFG%\x)"},
+      {"percent is no reference", "%CFG%/x", wd + "/%CFG%/x",
+       R"({wd}\%CFG%\x)"},
       {"a lone dollar stays", "x/$", wd + "/x/$", R"({wd}\x\$)"},
       {"empty braces are dropped", "${}x", wd + "/x", R"({wd}\x)"},
       {"relative", "./configs/", wd + "/configs", R"({wd}\configs)"},
@@ -95,7 +100,8 @@ TEST(ReaderTest, SearchDirectoriesAreExpandedMadeAbsoluteAndCleaned) {
     Reader r;
     r.AddSearchDir(row.dir);
     EXPECT_EQ(r.search_dirs(),
-              std::vector<std::string>{kWindows ? onWindows(row.want_windows) : row.want});
+              std::vector<std::string>{kWindows ? onWindows(row.want_windows)
+                                                : row.want});
   }
 }
 
@@ -140,8 +146,8 @@ TEST(ReaderTest, SearchDirectoryWithoutWorkingDirectory) {
 TEST(ReaderTest, LocateTriesTheExtensionsInOrderThenTheBareName) {
   struct Row {
     const char* name;
-    std::vector<std::string> files;  // a trailing '/' makes a directory
-    std::string want;                // the found name, or "" for not found
+    std::vector<std::string> files;      // a trailing '/' makes a directory
+    std::string want;                    // the found name, or "" for not found
     const char* want_windows = nullptr;  // where Windows differs
   };
   const std::vector<Row> rows = {
@@ -181,7 +187,8 @@ TEST(ReaderTest, LocateTriesTheExtensionsInOrderThenTheBareName) {
     r.SetFormat("yaml");
     r.AddSearchDir(dir.path());
     auto found = r.Locate();
-    const std::string want = kWindows && row.want_windows ? row.want_windows : row.want;
+    const std::string want =
+        kWindows && row.want_windows ? row.want_windows : row.want;
     if (want.empty()) {
       EXPECT_FALSE(found.ok());
     } else {
@@ -264,8 +271,9 @@ TEST(ReaderTest, NotFoundMessageQuotesNameAndDirectories) {
     }
     auto read = r.ReadFile();
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().Text(),
-              kWindows && !row.want_windows.empty() ? onWindows(row.want_windows) : row.want);
+    EXPECT_EQ(read.error().Text(), kWindows && !row.want_windows.empty()
+                                       ? onWindows(row.want_windows)
+                                       : row.want);
   }
 }
 

@@ -14,7 +14,7 @@
 #  ifndef NOMINMAX
 #    define NOMINMAX
 #  endif
-#  include <stdlib.h>  // _wputenv_s
+#  include <stdlib.h>   // _wputenv_s
 #  include <windows.h>  // GetEnvironmentVariableW, SetEnvironmentVariableW
 #else
 #  include <stdlib.h>  // getenv, setenv, unsetenv
@@ -112,9 +112,9 @@ class ScopedEnv {
     return w;
   }
   static std::string narrow(const std::wstring& w) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(),
-                                      static_cast<int>(w.size()), nullptr, 0,
-                                      nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
+                            nullptr, 0, nullptr, nullptr);
     std::string s(static_cast<size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
                         s.data(), n, nullptr, nullptr);

@@ -36,7 +36,7 @@ inline std::string WithSystemTexts(std::string text) {
       {"{missing}", fs::SystemText(2)},  // ERROR_FILE_NOT_FOUND
       {"{not-dir}", fs::SystemText(3)},  // ERROR_PATH_NOT_FOUND
       {"{is-dir}", "is a directory"},
-      {"{read-dir}", fs::SystemText(1)},  // ERROR_INVALID_FUNCTION
+      {"{read-dir}", fs::SystemText(1)},   // ERROR_INVALID_FUNCTION
       {"{denied}", fs::SystemText(5)},     // ERROR_ACCESS_DENIED
       {"{invalid}", fs::SystemText(123)},  // ERROR_INVALID_NAME
       {"{stat}", "CreateFile"},
@@ -44,10 +44,14 @@ inline std::string WithSystemTexts(std::string text) {
   };
 #else
   const std::pair<std::string_view, std::string> words[] = {
-      {"{missing}", std::strerror(ENOENT)}, {"{not-dir}", std::strerror(ENOTDIR)},
-      {"{is-dir}", std::strerror(EISDIR)},  {"{read-dir}", std::strerror(EISDIR)},
-      {"{denied}", std::strerror(EACCES)},  {"{invalid}", std::strerror(EINVAL)},
-      {"{stat}", "stat"},                   {"{lstat}", "lstat"},
+      {"{missing}", std::strerror(ENOENT)},
+      {"{not-dir}", std::strerror(ENOTDIR)},
+      {"{is-dir}", std::strerror(EISDIR)},
+      {"{read-dir}", std::strerror(EISDIR)},
+      {"{denied}", std::strerror(EACCES)},
+      {"{invalid}", std::strerror(EINVAL)},
+      {"{stat}", "stat"},
+      {"{lstat}", "lstat"},
   };
 #endif
   for (const auto& [word, replacement] : words) {

@@ -29,8 +29,8 @@ namespace stdfs = std::filesystem;
 
 // The path of a UTF-8 text, and the UTF-8 text of a path.
 inline stdfs::path PathOf(std::string_view utf8) {
-  return stdfs::path(
-      std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+  return stdfs::path(std::u8string(
+      reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 inline std::string TextOf(const stdfs::path& p) {
   const std::u8string u8 = p.u8string();
@@ -95,7 +95,9 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const {
+    return path_;
+  }
 
   // `rel`, written with '/', below the directory: "{t}<sep>rel" in the
   // system's separator.
