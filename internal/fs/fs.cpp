@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "fs/backend.hpp"
+
 namespace fs {
 
 bool IsSeparator(char c, PathStyle style) {
@@ -228,12 +230,25 @@ Result<void> MkdirAll(const std::string& path, uint32_t perm) {
   return {};
 }
 
-Error NotRegularFile(const std::string& path) {
-  Error e;
-  e.op = "open";
-  e.path = path;
-  e.message = "not a regular file";
-  return e;
+Result<DirReached> MkdirAtByPath(const At& at, uint32_t perm) {
+  TAVRIN_TRY(MkdirAll(at.path, perm));
+  auto self = Lstat(at.path);
+  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
+}
+
+Dir::Dir(Dir&& other) noexcept
+    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
+  other.handle_ = kNoHandle;
+}
+
+Dir& Dir::operator=(Dir&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    plain_create_mode_ = other.plain_create_mode_;
+    other.handle_ = kNoHandle;
+  }
+  return *this;
 }
 
 void Names::Add(std::string_view name) {
@@ -249,6 +264,46 @@ void Names::Sort() {
   std::sort(offsets_.begin(), offsets_.end(), [base](size_t a, size_t b) {
     return std::strcmp(base + a, base + b) < 0;
   });
+}
+
+// --- Files ---
+
+File::File(File&& other) noexcept
+    : handle_(other.handle_),
+      created_(other.created_),
+      through_link_(other.through_link_),
+      mode_known_(other.mode_known_),
+      mode_(other.mode_) {
+  other.handle_ = kNoHandle;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    created_ = other.created_;
+    through_link_ = other.through_link_;
+    mode_known_ = other.mode_known_;
+    mode_ = other.mode_;
+    other.handle_ = kNoHandle;
+  }
+  return *this;
+}
+
+Error NotRegularFile(const std::string& path) {
+  Error e;
+  e.op = "open";
+  e.path = path;
+  e.message = "not a regular file";
+  return e;
+}
+
+Error ShortWrite(const std::string& path) {
+  Error e;
+  e.op = "write";
+  e.path = path;
+  e.message = "short write";
+  return e;
 }
 
 // --- The tree walk ---

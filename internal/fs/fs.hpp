@@ -2,7 +2,8 @@
 
 // The file-system layer. Path handling (cleaning, joining) lives in fs.cpp and
 // is the same on every platform; everything that calls the operating system
-// lives in one backend file: fs_posix.cpp now, fs_win32.cpp beside it later.
+// lives in one backend file, fs_posix.cpp or fs_win32.cpp (what both do alike
+// is in fs.cpp, declared for them in backend.hpp).
 // Failures come back as base::Error with the operation word, the path as
 // passed, and the system's text for the error code.
 //
@@ -132,6 +133,10 @@ Result<std::string> Abs(std::string_view path);
 std::string SystemText(uint32_t code);
 #endif
 
+// The native handle of an open directory or file: a descriptor on POSIX, a
+// HANDLE on Win32. Nothing open is -1 on both (INVALID_HANDLE_VALUE).
+inline constexpr intptr_t kNoHandle = -1;
+
 // --- Directories (MkdirAll in fs.cpp, the rest in the backend) ---
 
 // One level: creates directory `path` requesting the permission bits `perm`
@@ -169,7 +174,7 @@ class Dir {
   // Operation word "open".
   static Result<Dir> OpenBase(const std::string& path);
 
-  bool IsOpen() const { return handle_ != -1; }
+  bool IsOpen() const { return handle_ != kNoHandle; }
   // Whether a file created here with 0666 gets exactly NewFileMode(): no
   // inherited access list changes it. Known only for OpenBase directories.
   bool PlainCreateMode() const { return plain_create_mode_; }
@@ -178,7 +183,7 @@ class Dir {
 
  private:
   friend class DirAccess;
-  intptr_t handle_ = -1;
+  intptr_t handle_ = kNoHandle;
   bool plain_create_mode_ = false;
 };
 
@@ -297,7 +302,7 @@ class File {
 
  private:
   friend class FileAccess;
-  intptr_t handle_ = -1;
+  intptr_t handle_ = kNoHandle;
   bool created_ = false;
   bool through_link_ = false;
   // The file's permission bits where known, so SetMode can skip a change that

@@ -12,6 +12,8 @@
 #include <memory>   // unique_ptr
 #include <optional>
 
+#include "fs/backend.hpp"
+
 namespace fs {
 namespace {
 
@@ -73,11 +75,11 @@ const char* nameOf(const At& at) {
 }
 
 void closeFd(intptr_t& h) {
-  if (h != -1) {
+  if (h != kNoHandle) {
     // Not retried: on Linux the descriptor is gone even when close reports
     // EINTR, and a retry could close a descriptor opened meanwhile.
     ::close(static_cast<int>(h));
-    h = -1;
+    h = kNoHandle;
   }
 }
 
@@ -97,45 +99,6 @@ bool plainCreateMode(const std::string& path) {
 bool g_copy_range_unusable = false;
 
 }  // namespace
-
-class DirAccess {
- public:
-  static Dir Make(int fd, bool plain_create_mode) {
-    Dir d;
-    d.handle_ = fd;
-    d.plain_create_mode_ = plain_create_mode;
-    return d;
-  }
-};
-
-namespace {
-// How a destination file came to be open: made by this open, or there
-// before; reached by its own name, or through a symbolic link.
-enum class Origin { kExisting, kCreated };
-enum class Route { kDirect, kThroughLink };
-}  // namespace
-
-class FileAccess {
- public:
-  // `mode` is the file's permission bits where they are known without asking.
-  static File Make(int fd, Origin origin, std::optional<uint32_t> mode,
-                   Route route = Route::kDirect) {
-    File f;
-    f.handle_ = fd;
-    f.created_ = origin == Origin::kCreated;
-    f.through_link_ = route == Route::kThroughLink;
-    f.mode_known_ = mode.has_value();
-    f.mode_ = mode.value_or(0);
-    return f;
-  }
-  static void SetMode(File& f, uint32_t mode) {
-    f.mode_known_ = true;
-    f.mode_ = mode;
-  }
-  static bool ModeIs(const File& f, uint32_t mode) {
-    return f.mode_known_ && f.mode_ == mode;
-  }
-};
 
 Result<FileInfo> Stat(const std::string& path) {
   struct stat st {};
@@ -158,25 +121,22 @@ Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
   if (fd < 0) {
     return sysError("open", path, errno);
   }
+  // Closes `fd` on every way out.
+  const File file = FileAccess::Make(fd, Origin::kExisting, std::nullopt);
   std::string data;
   char buf[65536];
   while (data.size() < max_bytes) {
-    ssize_t n =
-        ::read(fd, buf, std::min(sizeof buf, max_bytes - data.size()));
+    const ssize_t n = retry([&] {
+      return ::read(fd, buf, std::min(sizeof buf, max_bytes - data.size()));
+    });
     if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      Error e = sysError("read", path, errno);
-      ::close(fd);
-      return e;
+      return sysError("read", path, errno);
     }
     if (n == 0) {
       break;
     }
     data.append(buf, static_cast<size_t>(n));
   }
-  ::close(fd);
   return data;
 }
 
@@ -241,24 +201,7 @@ Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
     }
   }
   // Anything unusual gets the full rules and their exact failure texts.
-  TAVRIN_TRY(MkdirAll(at.path, perm));
-  auto self = Lstat(at.path);
-  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
-}
-
-Dir::Dir(Dir&& other) noexcept
-    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
-  other.handle_ = -1;
-}
-
-Dir& Dir::operator=(Dir&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    plain_create_mode_ = other.plain_create_mode_;
-    other.handle_ = -1;
-  }
-  return *this;
+  return MkdirAtByPath(at, perm);
 }
 
 void Dir::Close() { closeFd(handle_); }
@@ -271,7 +214,8 @@ Result<Dir> Dir::OpenBase(const std::string& path) {
   if (fd < 0) {
     return sysError("open", path, errno);
   }
-  return DirAccess::Make(fd, plainCreateMode(path));
+  return DirAccess::Make(
+      fd, plainCreateMode(path) ? CreateMode::kPlain : CreateMode::kUnknown);
 }
 
 Result<FileInfo> Lstat(const At& at) {
@@ -291,7 +235,7 @@ Result<Dir> OpenDir(const At& at) {
   if (fd < 0) {
     return sysError("open", at.path, errno);
   }
-  return DirAccess::Make(fd, false);
+  return DirAccess::Make(fd, CreateMode::kUnknown);
 }
 
 Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names) {
@@ -318,28 +262,6 @@ Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names) {
 }
 
 // --- Files ---
-
-File::File(File&& other) noexcept
-    : handle_(other.handle_),
-      created_(other.created_),
-      through_link_(other.through_link_),
-      mode_known_(other.mode_known_),
-      mode_(other.mode_) {
-  other.handle_ = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    created_ = other.created_;
-    through_link_ = other.through_link_;
-    mode_known_ = other.mode_known_;
-    mode_ = other.mode_;
-    other.handle_ = -1;
-  }
-  return *this;
-}
 
 void File::Close() { closeFd(handle_); }
 
@@ -431,46 +353,72 @@ Result<void> Truncate(File& f, const std::string& path) {
   return {};
 }
 
-Result<void> CopyData(File& src, const std::string& src_path, File& dst,
-                      const std::string& dst_path, int64_t size_hint) {
-  const int in = static_cast<int>(src.Native());
-  const int out = static_cast<int>(dst.Native());
+namespace {
 
-  // The kernel copy moves the bytes without bringing them to user space (and
-  // shares extents where the file system can). Any failure hands over to the
-  // buffer loop at the offsets reached so far, which either gets past it or
-  // meets it again and says whether reading or writing failed.
-  if (!g_copy_range_unusable) {
-    constexpr size_t kRequest = size_t{1} << 30;
-    int64_t copied = 0;
-    for (;;) {
-      const ssize_t n = retry([&] {
-        return ::copy_file_range(in, nullptr, out, nullptr, kRequest, 0);
-      });
-      if (n > 0) {
-        copied += n;
-        // A short copy stops where the kernel's own reading met the end; when
-        // that is where the file ended at its examination, asking once more
-        // only to hear 0 is a system call per file for nothing.
-        if (static_cast<size_t>(n) < kRequest && copied == size_hint) {
-          return {};
-        }
-        continue;
+// How far the kernel copy got.
+enum class KernelCopy { kDone, kFallBack };
+
+// Copies from `in` to `out` in the kernel, without bringing the bytes to user
+// space (and sharing extents where the file system can). Any failure hands
+// over to the buffer loop at the offsets reached so far, which either gets
+// past it or meets it again and says whether reading or writing failed.
+KernelCopy copyInKernel(int in, int out, int64_t size_hint) {
+  constexpr size_t kRequest = size_t{1} << 30;
+  int64_t copied = 0;
+  for (;;) {
+    const ssize_t n = retry([&] {
+      return ::copy_file_range(in, nullptr, out, nullptr, kRequest, 0);
+    });
+    if (n > 0) {
+      copied += n;
+      // A short copy stops where the kernel's own reading met the end; when
+      // that is where the file ended at its examination, asking once more
+      // only to hear 0 is a system call per file for nothing.
+      if (static_cast<size_t>(n) < kRequest && copied == size_hint) {
+        return KernelCopy::kDone;
       }
-      const bool copied_any = copied > 0;
-      if (n == 0 && copied_any) {
-        return {};
-      }
-      // Nothing copied at all: an empty file, or a file whose size the
-      // kernel does not know (/proc and the like report 0); the buffer loop
-      // finds out which.
-      if (n < 0 && (errno == ENOSYS || errno == EXDEV || errno == EOPNOTSUPP)) {
-        g_copy_range_unusable = true;
-      }
-      break;
+      continue;
     }
+    if (n == 0 && copied > 0) {
+      return KernelCopy::kDone;
+    }
+    // Nothing copied at all: an empty file, or a file whose size the kernel
+    // does not know (/proc and the like report 0); the buffer loop finds out
+    // which.
+    if (n < 0 && (errno == ENOSYS || errno == EXDEV || errno == EOPNOTSUPP)) {
+      g_copy_range_unusable = true;
+    }
+    return KernelCopy::kFallBack;
   }
+}
 
+// Turns O_NONBLOCK off on `fd`; false when it was not on or stays on.
+bool makeBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags != -1 && (flags & O_NONBLOCK) != 0 &&
+         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1;
+}
+
+Result<void> writeAll(int out, const char* data, size_t size,
+                      const std::string& path) {
+  for (size_t done = 0; done < size;) {
+    const ssize_t w =
+        retry([&] { return ::write(out, data + done, size - done); });
+    if (w < 0) {
+      return sysError("write", path, errno);
+    }
+    if (w == 0) {
+      return ShortWrite(path);
+    }
+    done += static_cast<size_t>(w);
+  }
+  return {};
+}
+
+// Copies from `in` to `out` through one 32 KiB buffer until `in` reports its
+// end.
+Result<void> copyThroughBuffer(int in, const std::string& src_path, int out,
+                               const std::string& dst_path) {
   constexpr size_t kBufSize = 32 * 1024;
   char buf[kBufSize];
   for (;;) {
@@ -478,9 +426,7 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
     if (n < 0 && errno == EAGAIN) {
       // A pipe or device opened without blocking, with a writer but no data
       // yet: wait for it like any reader.
-      const int flags = ::fcntl(in, F_GETFL);
-      if (flags != -1 && (flags & O_NONBLOCK) != 0 &&
-          ::fcntl(in, F_SETFL, flags & ~O_NONBLOCK) != -1) {
+      if (makeBlocking(in)) {
         continue;
       }
       errno = EAGAIN;
@@ -491,25 +437,25 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
     if (n == 0) {
       return {};
     }
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = retry([&] { return ::write(out, buf + done, static_cast<size_t>(n - done)); });
-      if (w < 0) {
-        return sysError("write", dst_path, errno);
-      }
-      if (w == 0) {
-        Error e;
-        e.op = "write";
-        e.path = dst_path;
-        e.message = "short write";
-        return e;
-      }
-      done += w;
-    }
+    TAVRIN_TRY(writeAll(out, buf, static_cast<size_t>(n), dst_path));
   }
 }
 
+}  // namespace
+
+Result<void> CopyData(File& src, const std::string& src_path, File& dst,
+                      const std::string& dst_path, int64_t size_hint) {
+  const int in = static_cast<int>(src.Native());
+  const int out = static_cast<int>(dst.Native());
+  if (!g_copy_range_unusable &&
+      copyInKernel(in, out, size_hint) == KernelCopy::kDone) {
+    return {};
+  }
+  return copyThroughBuffer(in, src_path, out, dst_path);
+}
+
 Result<void> SetMode(File& f, uint32_t perm, const std::string& path) {
-  if (FileAccess::ModeIs(f, perm)) {
+  if (FileAccess::Mode(f) == perm) {
     return {};
   }
   if (retry([&] { return ::fchmod(static_cast<int>(f.Native()), static_cast<mode_t>(perm)); }) != 0) {

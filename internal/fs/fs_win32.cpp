@@ -3,9 +3,11 @@
 #include <windows.h>  // CreateFileW, FindFirstFileExW, FormatMessageW, ...
 
 #include <algorithm>  // std::min
+#include <optional>
 #include <string>
 
 #include "base/wide.hpp"
+#include "fs/backend.hpp"
 
 namespace fs {
 namespace {
@@ -200,11 +202,21 @@ HANDLE handleOf(intptr_t native) {
   return reinterpret_cast<HANDLE>(native);
 }
 
+intptr_t nativeOf(HANDLE h) {
+  return reinterpret_cast<intptr_t>(h);
+}
+
 void closeHandle(intptr_t& h) {
-  if (h != -1) {
+  if (h != kNoHandle) {
     CloseHandle(handleOf(h));
-    h = -1;
+    h = kNoHandle;
   }
+}
+
+// New files get the attributes the creation asks for; access lists do not
+// show in the read-only state.
+Dir dirOf(HANDLE h) {
+  return DirAccess::Make(nativeOf(h), CreateMode::kPlain);
 }
 
 }  // namespace
@@ -229,38 +241,6 @@ std::string SystemText(uint32_t code) {
   return Narrow(std::wstring_view(buf, n));
 }
 
-class DirAccess {
- public:
-  static Dir Make(HANDLE h) {
-    Dir d;
-    d.handle_ = reinterpret_cast<intptr_t>(h);
-    // New files get the attributes the creation asks for; access lists do
-    // not show in the read-only state.
-    d.plain_create_mode_ = true;
-    return d;
-  }
-};
-
-class FileAccess {
- public:
-  static File Make(HANDLE h, bool created, bool mode_known, uint32_t mode,
-                   bool through_link = false) {
-    File f;
-    f.handle_ = reinterpret_cast<intptr_t>(h);
-    f.created_ = created;
-    f.through_link_ = through_link;
-    f.mode_known_ = mode_known;
-    f.mode_ = mode;
-    return f;
-  }
-  static void SetMode(File& f, uint32_t mode) {
-    f.mode_known_ = true;
-    f.mode_ = mode;
-  }
-  static bool Known(const File& f) { return f.mode_known_; }
-  static uint32_t Mode(const File& f) { return f.mode_; }
-};
-
 Result<FileInfo> Stat(const std::string& path) {
   return statPath(path, true);
 }
@@ -283,6 +263,9 @@ Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("open", path);
   }
+  // Closes `h` on every way out.
+  const File file =
+      FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt);
   std::string data;
   char buf[65536];
   while (data.size() < max_bytes) {
@@ -290,16 +273,13 @@ Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
     const DWORD want = static_cast<DWORD>(
         std::min<size_t>(sizeof buf, max_bytes - data.size()));
     if (!::ReadFile(h, buf, want, &n, nullptr)) {
-      Error e = lastError("read", path);
-      CloseHandle(h);
-      return e;
+      return lastError("read", path);
     }
     if (n == 0) {
       break;
     }
     data.append(buf, n);
   }
-  CloseHandle(h);
   return data;
 }
 
@@ -355,26 +335,7 @@ Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
   if (!hasNul(at.path) && CreateDirectoryW(sysPath(at.path).c_str(), nullptr)) {
     return DirReached::kPlain;
   }
-  if (auto r = MkdirAll(at.path, perm); !r) {
-    return r.error();
-  }
-  auto self = Lstat(at.path);
-  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
-}
-
-Dir::Dir(Dir&& other) noexcept
-    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
-  other.handle_ = -1;
-}
-
-Dir& Dir::operator=(Dir&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    plain_create_mode_ = other.plain_create_mode_;
-    other.handle_ = -1;
-  }
-  return *this;
+  return MkdirAtByPath(at, perm);
 }
 
 void Dir::Close() {
@@ -391,7 +352,7 @@ Result<Dir> Dir::OpenBase(const std::string& path) {
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("open", path);
   }
-  return DirAccess::Make(h);
+  return dirOf(h);
 }
 
 Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
@@ -410,7 +371,7 @@ Result<Dir> OpenDir(const At& at) {
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("open", at.path);
   }
-  return DirAccess::Make(h);
+  return dirOf(h);
 }
 
 Result<void> ReadNames(const Dir&, const std::string& path, Names& names) {
@@ -452,28 +413,6 @@ Result<void> ReadNames(const Dir&, const std::string& path, Names& names) {
 
 // --- Files ---
 
-File::File(File&& other) noexcept
-    : handle_(other.handle_),
-      created_(other.created_),
-      through_link_(other.through_link_),
-      mode_known_(other.mode_known_),
-      mode_(other.mode_) {
-  other.handle_ = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    created_ = other.created_;
-    through_link_ = other.through_link_;
-    mode_known_ = other.mode_known_;
-    mode_ = other.mode_;
-    other.handle_ = -1;
-  }
-  return *this;
-}
-
 void File::Close() {
   closeHandle(handle_);
 }
@@ -494,7 +433,7 @@ Result<File> OpenSource(const At& at) {
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("open", at.path);
   }
-  return FileAccess::Make(h, false, false, 0);
+  return FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt);
 }
 
 Result<File> OpenDest(const At& at) {
@@ -509,7 +448,7 @@ Result<File> OpenDest(const At& at) {
   HANDLE h = CreateFileW(name.c_str(), kAccess, kShare, nullptr, CREATE_NEW,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
-    return FileAccess::Make(h, true, true, NewFileMode());
+    return FileAccess::Make(nativeOf(h), Origin::kCreated, NewFileMode());
   }
   DWORD code = GetLastError();
   if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) {
@@ -545,8 +484,9 @@ Result<File> OpenDest(const At& at) {
   // A file reached through a link: the system's final name for what opened
   // is not the name asked for. (Wine shows a Linux link to a file as the
   // file itself; only the final name gives it away.)
-  const bool through_link = !sameFinalPath(h, name);
-  return FileAccess::Make(h, false, false, 0, through_link);
+  const Route route =
+      sameFinalPath(h, name) ? Route::kDirect : Route::kThroughLink;
+  return FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt, route);
 }
 
 Result<FileInfo> Fstat(File& f, const std::string& path) {
@@ -600,11 +540,7 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
         return lastError("write", dst_path);
       }
       if (w == 0) {
-        Error e;
-        e.op = "write";
-        e.path = dst_path;
-        e.message = "short write";
-        return e;
+        return ShortWrite(dst_path);
       }
       done += w;
     }
@@ -617,8 +553,8 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
 Result<void> SetMode(File& f, uint32_t perm, const std::string& path) {
   // Only the owner-write bit counts: clear means read-only.
   const bool want_read_only = (perm & 0200) == 0;
-  if (FileAccess::Known(f) &&
-      ((FileAccess::Mode(f) & 0200) == 0) == want_read_only) {
+  if (const auto known = FileAccess::Mode(f);
+      known && ((*known & 0200) == 0) == want_read_only) {
     return {};
   }
   HANDLE h = handleOf(f.Native());
