@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>  // iota
 #include <optional>
 #include <vector>
 
@@ -255,15 +256,46 @@ void Names::Add(std::string_view name) {
   offsets_.push_back(blob_.size());
   blob_.append(name);
   blob_.push_back('\0');
+  if (!infos_.empty()) {
+    infos_.emplace_back();
+  }
+}
+
+void Names::Add(std::string_view name, const FileInfo& info) {
+  infos_.resize(offsets_.size());
+  offsets_.push_back(blob_.size());
+  blob_.append(name);
+  blob_.push_back('\0');
+  infos_.emplace_back(info);
 }
 
 void Names::Sort() {
   // strcmp compares as unsigned char: byte order, so 'Z' (0x5A) comes before
   // 'a' (0x61) and UTF-8 sequences after all ASCII.
   const char* base = blob_.data();
-  std::sort(offsets_.begin(), offsets_.end(), [base](size_t a, size_t b) {
+  const auto before = [base](size_t a, size_t b) {
     return std::strcmp(base + a, base + b) < 0;
+  };
+  if (infos_.empty()) {
+    std::sort(offsets_.begin(), offsets_.end(), before);
+    return;
+  }
+  // The statuses move with their names.
+  std::vector<size_t> order(offsets_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return before(offsets_[a], offsets_[b]);
   });
+  std::vector<size_t> offsets;
+  std::vector<std::optional<FileInfo>> infos;
+  offsets.reserve(order.size());
+  infos.reserve(order.size());
+  for (size_t i : order) {
+    offsets.push_back(offsets_[i]);
+    infos.push_back(std::move(infos_[i]));
+  }
+  offsets_ = std::move(offsets);
+  infos_ = std::move(infos);
 }
 
 // --- Files ---
@@ -337,7 +369,7 @@ class Walker {
       list_err = opened.error();
     } else {
       dir = std::move(*opened);
-      if (auto read = ReadNames(dir, path, names); !read) {
+      if (auto read = ReadNames(dir, path, info, names); !read) {
         list_err = read.error();
       }
     }
@@ -371,7 +403,10 @@ class Walker {
       const At child(dir, name, path_);
 
       Result<void> r;
-      if (auto child_info = Lstat(child); !child_info) {
+      const FileInfo* listed = names.Info(i);
+      if (auto child_info =
+              listed != nullptr ? Result<FileInfo>(*listed) : Lstat(child);
+          !child_info) {
         r = fn_(WalkEntry{path_, rel_, nullptr, &child_info.error(), child});
       } else {
         const bool release = child_info->is_dir && depth + 1 >= kHeldLevels && dir.IsOpen();

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -221,27 +222,40 @@ Result<DirReached> MkdirAt(const At& at, uint32_t perm);
 
 // The names in a directory, "." and ".." left out: one block of
 // NUL-terminated texts, so a huge directory costs little more than its names.
+// Beside a name may stand the entry's status as the listing told it.
 class Names {
  public:
   size_t size() const { return offsets_.size(); }
   // NUL-terminated; valid until the next Add.
   const char* operator[](size_t i) const { return blob_.data() + offsets_[i]; }
+  // The status the listing told for name `i`, or null.
+  const FileInfo* Info(size_t i) const {
+    return i < infos_.size() && infos_[i] ? &*infos_[i] : nullptr;
+  }
   void Add(std::string_view name);
+  void Add(std::string_view name, const FileInfo& info);
   // Ascending by the bytes of the names ('Z' before 'a').
   void Sort();
 
  private:
   std::string blob_;
   std::vector<size_t> offsets_;
+  // Empty while no name has a status; else one per name.
+  std::vector<std::optional<FileInfo>> infos_;
 };
 
 // Opens the directory at `at` for listing (its last element not followed when
 // it goes through `at.dir`); operation word "open".
 Result<Dir> OpenDir(const At& at);
 
-// Reads all names of the open directory `dir` into `names`, unsorted;
-// operation word "readdir" with `path`.
-Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names);
+// Reads all names of the open directory `dir`, whose own status is
+// `dir_info`, into `names`, unsorted; operation word "readdir" with `path`.
+// Where the listing tells all that Lstat would of an entry, its link count
+// aside, the status goes beside the name (Win32: for a directory or a
+// non-empty regular file that is no link, on the directory's volume; POSIX:
+// never).
+Result<void> ReadNames(const Dir& dir, const std::string& path,
+                       const FileInfo& dir_info, Names& names);
 
 // --- The tree walk (fs.cpp) ---
 
@@ -252,7 +266,9 @@ struct WalkEntry {
   const std::string& path;
   // The names between the root and the entry, joined by '/'; "" for the root.
   std::string_view rel;
-  // The entry examined without following links; null when that failed.
+  // The entry examined without following links; null when that failed. For
+  // an entry whose status came with the listing (see ReadNames), the link
+  // count is left at 1.
   const FileInfo* info;
   // The failure of examining the entry, or of opening or listing a directory;
   // null when there was none.
@@ -272,9 +288,9 @@ using WalkFunc = std::function<Result<void>(const WalkEntry&)>;
 //   reported, with the failure of opening or listing it if there was one;
 //   after such a failure, or an error from `fn`, the walk goes no deeper there
 //   and returns `fn`'s result;
-// - then its children in sorted order: each is examined, and when that fails
-//   `fn` gets its path with the failure (an error ends the walk), else it is
-//   walked by these same rules.
+// - then its children in sorted order: each is examined (unless the listing
+//   told its status), and when that fails `fn` gets its path with the
+//   failure (an error ends the walk), else it is walked by these same rules.
 // A directory's names are held only while its entries are walked; its handle
 // stays open meanwhile (closed beyond a fixed depth, reopened by path).
 Result<void> Walk(const std::string& root, const WalkFunc& fn);

@@ -238,7 +238,8 @@ Result<Dir> OpenDir(const At& at) {
   return DirAccess::Make(fd, CreateMode::kUnknown);
 }
 
-Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names) {
+Result<void> ReadNames(const Dir& dir, const std::string& path, const FileInfo&,
+                       Names& names) {
   constexpr size_t kBufSize = 64 * 1024;
   std::unique_ptr<char[]> buf(new char[kBufSize]);
   const int fd = static_cast<int>(dir.Native());

@@ -304,6 +304,28 @@ TEST(WalkTest, UnreadableDirectory) {
   EXPECT_EQ(got, result + "\n2\n" + result);
 }
 
+TEST(NamesTest, StatusesStayWithTheirNamesWhenSorted) {
+  fs::FileInfo a;
+  a.ino = 1;
+  fs::FileInfo c;
+  c.ino = 3;
+  fs::Names names;
+  names.Add("b");
+  names.Add("c", c);
+  names.Add("a", a);
+  names.Add("B");
+  names.Sort();
+  ASSERT_EQ(names.size(), 4u);
+  const char* want_names[] = {"B", "a", "b", "c"};
+  const uint64_t want_ino[] = {0, 1, 0, 3};  // 0: no status
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_STREQ(names[i], want_names[i]);
+    const fs::FileInfo* info = names.Info(i);
+    EXPECT_EQ(info != nullptr ? info->ino : 0, want_ino[i]);
+  }
+}
+
 // Deeper than the walk keeps handles open: directories get closed and
 // reopened, and every entry must still be reachable through its `at`.
 TEST(WalkTest, DeepTreeReachesEveryEntry) {

@@ -3,6 +3,7 @@
 #include <windows.h>  // CreateFileW, FindFirstFileExW, FormatMessageW, ...
 
 #include <algorithm>  // std::min
+#include <memory>     // unique_ptr
 #include <optional>
 #include <string>
 
@@ -115,6 +116,11 @@ bool isLinkTag(DWORD attrs, DWORD tag) {
 
 // The mode word from the attributes: the read-only attribute alone sets the
 // permission bits; a directory adds 0111.
+uint32_t modeOf(DWORD attrs, bool is_dir) {
+  const uint32_t mode = (attrs & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
+  return is_dir ? mode | 0111 : mode;
+}
+
 FileInfo infoOf(const BY_HANDLE_FILE_INFORMATION& fi, bool is_link,
                 DWORD file_type) {
   FileInfo info;
@@ -122,10 +128,7 @@ FileInfo infoOf(const BY_HANDLE_FILE_INFORMATION& fi, bool is_link,
   info.is_link = is_link;
   info.is_dir = !is_link && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
   info.is_regular = !is_link && !info.is_dir && file_type == FILE_TYPE_DISK;
-  info.mode = (attrs & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
-  if (info.is_dir) {
-    info.mode |= 0111;
-  }
+  info.mode = modeOf(attrs, info.is_dir);
   info.dev = fi.dwVolumeSerialNumber;
   info.ino =
       (static_cast<uint64_t>(fi.nFileIndexHigh) << 32) | fi.nFileIndexLow;
@@ -374,39 +377,70 @@ Result<Dir> OpenDir(const At& at) {
   return dirOf(h);
 }
 
-Result<void> ReadNames(const Dir&, const std::string& path, Names& names) {
-  if (hasNul(path)) {
-    return sysError("readdir", path, ERROR_INVALID_NAME);
+namespace {
+
+// The status of the listed entry `e` of a directory whose own status is
+// `dir_info`, where the listing tells all that Lstat would: for a directory
+// or a regular file that is not empty. Everything else is left to Lstat:
+// links (Wine shows a Linux link to a directory as the directory itself to a
+// handle, but as a link here), entries without a file index (Wine gives none
+// to an entry on another Linux file system, where the volume would differ),
+// and empty files (Wine lists a Linux pipe, socket or device as an empty
+// file; only a handle tells them apart). A volume mounted on a directory
+// shows as a link.
+std::optional<FileInfo> listedInfo(const FILE_ID_BOTH_DIR_INFO& e,
+                                   const FileInfo& dir_info) {
+  const DWORD attrs = e.FileAttributes;
+  const bool is_dir = (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if ((attrs & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0 ||
+      e.FileId.QuadPart == 0 || (!is_dir && e.EndOfFile.QuadPart <= 0)) {
+    return std::nullopt;
   }
-  std::wstring pattern = sysPath(path);
-  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' &&
-      pattern.back() != L':') {
-    pattern.push_back(L'\\');
-  }
-  pattern.push_back(L'*');
-  WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &fd,
-                              FindExSearchNameMatch, nullptr,
-                              FIND_FIRST_EX_LARGE_FETCH);
-  if (h == INVALID_HANDLE_VALUE) {
-    const DWORD code = GetLastError();
-    if (code == ERROR_FILE_NOT_FOUND) {
-      return {};  // not even "." and "..": nothing in it
-    }
-    return sysError("readdir", path, code);
-  }
-  for (;;) {
-    const std::wstring_view name(fd.cFileName);
-    if (name != L"." && name != L"..") {
-      names.Add(Narrow(name));
-    }
-    if (!FindNextFileW(h, &fd)) {
+  FileInfo info;
+  info.is_dir = is_dir;
+  info.is_regular = !is_dir;
+  info.mode = modeOf(attrs, is_dir);
+  info.dev = dir_info.dev;
+  info.ino = static_cast<uint64_t>(e.FileId.QuadPart);
+  info.size = static_cast<uint64_t>(e.EndOfFile.QuadPart);
+  return info;
+}
+
+}  // namespace
+
+Result<void> ReadNames(const Dir& dir, const std::string& path,
+                       const FileInfo& dir_info, Names& names) {
+  // Through the handle OpenDir made, in batches whose entries carry their
+  // attributes, size and file index too.
+  constexpr DWORD kBufSize = 64 * 1024;
+  std::unique_ptr<char[]> buf(new char[kBufSize]);
+  for (bool first = true;; first = false) {
+    if (!GetFileInformationByHandleEx(handleOf(dir.Native()),
+                                      FileIdBothDirectoryInfo, buf.get(),
+                                      kBufSize)) {
       const DWORD code = GetLastError();
-      FindClose(h);
-      if (code == ERROR_NO_MORE_FILES) {
-        return {};
+      if (code == ERROR_NO_MORE_FILES ||
+          (first && code == ERROR_FILE_NOT_FOUND)) {
+        return {};  // the end, or nothing in it (not even "." and "..")
       }
-      return sysError("FindNextFile", path, code);
+      // A later batch fails as FindNextFileW, which continues a listing, would.
+      return sysError(first ? "readdir" : "FindNextFile", path, code);
+    }
+    for (const char* at = buf.get();;) {
+      const auto& e = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(at);
+      const std::wstring_view name(e.FileName,
+                                   e.FileNameLength / sizeof(wchar_t));
+      if (name != L"." && name != L"..") {
+        if (const auto info = listedInfo(e, dir_info)) {
+          names.Add(Narrow(name), *info);
+        } else {
+          names.Add(Narrow(name));
+        }
+      }
+      if (e.NextEntryOffset == 0) {
+        break;
+      }
+      at += e.NextEntryOffset;
     }
   }
 }

@@ -296,6 +296,43 @@ TEST(Win32WalkTest, NamesInByteOrderAndCleanedPaths) {
   EXPECT_EQ(seen, want);
 }
 
+// Entries whose status comes with the listing are not examined one by one:
+// what the walk reports for them must be what Lstat says, the link count
+// aside.
+TEST(Win32WalkTest, StatusFromTheListingIsLstats) {
+  WinTempDir t;
+  const std::string root = t / "root";
+  ASSERT_TRUE(CreateDirectoryW(wide(root).c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(wide(root + "\\d").c_str(), nullptr));
+  writeFile(root + "\\a", "a");
+  writeFile(root + "\\ro", "read-only");
+  makeReadOnly(root + "\\ro");
+  writeFile(root + "\\empty", "");
+  writeFile(root + "\\d\\f", "f");
+  ASSERT_TRUE(CreateHardLinkW(wide(root + "\\d\\h").c_str(),
+                              wide(root + "\\a").c_str(), nullptr));
+  std::vector<std::string> seen;
+  ASSERT_TRUE(fs::Walk(root, [&](const fs::WalkEntry& e) -> base::Result<void> {
+    SCOPED_TRACE(e.path);
+    seen.push_back(std::string(e.rel));
+    auto want = fs::Lstat(e.path);
+    EXPECT_TRUE(want) << want.error().Text();
+    EXPECT_NE(e.info, nullptr);
+    if (want && e.info != nullptr) {
+      EXPECT_EQ(e.info->is_dir, want->is_dir);
+      EXPECT_EQ(e.info->is_link, want->is_link);
+      EXPECT_EQ(e.info->is_regular, want->is_regular);
+      EXPECT_EQ(e.info->mode, want->mode);
+      EXPECT_EQ(e.info->size, want->size);
+      EXPECT_TRUE(e.info->SameFile(*want));
+    }
+    return {};
+  }));
+  const std::vector<std::string> want = {"",     "a",     "d", "d\\f",
+                                         "d\\h", "empty", "ro"};
+  EXPECT_EQ(seen, want);
+}
+
 TEST(Win32DirTest, LongPathsBeyondTheOldLimit) {
   WinTempDir t;
   std::string deep = t.path();
