@@ -1,8 +1,11 @@
 #include "app.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "config/config.hpp"
 #include "fs/fs.hpp"
@@ -205,7 +208,9 @@ class Mirror {
 
     const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
     const char* name = destPath.c_str() + destPath.size() - nameLength(e.rel);
-    auto parent = parentDir(fs::ParentOf(destPath));
+    const auto depth =
+        static_cast<size_t>(std::count(e.rel.begin(), e.rel.end(), fs::kSeparator));
+    auto parent = parentDir(fs::ParentOf(destPath), depth);
     if (!parent) {
       return parent.error();
     }
@@ -243,42 +248,67 @@ class Mirror {
     return guard_.NotSource(*target, destPath, "directory");
   }
 
-  // The open destination directory `path`. Entries of one directory come one
-  // after another in walk order, so one remembered directory serves nearly
-  // every entry; when it cannot be opened, operations go by path.
+  // The open destination directory `path`, `depth` levels below the
+  // destination root. Entries of one directory come one after another in walk
+  // order, and after a subdirectory's entries come its parent's again, so the
+  // directories on the way down to the last one asked for stay open (up to a
+  // fixed depth): each is opened and checked once. When one cannot be opened,
+  // operations go by path.
   //
   // A destination directory that is the source root itself means the source
   // lies inside the destination and holds its own path again: what would be
   // written there would overwrite source files not yet copied.
-  base::Result<const fs::Dir*> parentDir(std::string_view path) {
-    if (cached_.IsOpen() && path == cached_path_) {
-      return &cached_;
+  base::Result<const fs::Dir*> parentDir(std::string_view path, size_t depth) {
+    // Deeper directories are done with: the walk has left them.
+    open_.resize(std::min(open_.size(), depth + 1));
+    if (open_.size() == depth + 1 && open_.back().path == path) {
+      return &open_.back().dir;
     }
-    cached_.Close();
-    cached_path_.assign(path);
-    auto opened = fs::Dir::OpenBase(cached_path_);
+    if (deep_.dir.IsOpen() && deep_.path == path) {
+      return &deep_.dir;
+    }
+    HeldDir next{std::string(path), {}};
+    auto opened = fs::Dir::OpenBase(next.path);
     if (!opened) {
-      return &cached_;
+      return &none_;
     }
-    auto id = fs::Fstat(*opened, cached_path_);
+    auto id = fs::Fstat(*opened, next.path);
     if (!id) {
       return id.error();
     }
     if (id->SameFile(src_root_)) {
-      return guard_.Refusal("the destination directory " + cached_path_ +
+      return guard_.Refusal("the destination directory " + next.path +
                             " is the source directory");
     }
-    cached_ = std::move(*opened);
-    return &cached_;
+    next.dir = std::move(*opened);
+    if (open_.size() == depth + 1) {
+      open_.pop_back();  // another directory at this depth, done with
+    }
+    if (open_.size() == depth && depth < kHeldLevels) {
+      open_.push_back(std::move(next));
+      return &open_.back().dir;
+    }
+    deep_ = std::move(next);
+    return &deep_.dir;
   }
+
+  // Directories deeper than this are opened again when the walk comes back
+  // to them, so a deep tree holds a bounded number of handles.
+  static constexpr size_t kHeldLevels = 32;
+
+  struct HeldDir {
+    std::string path;
+    fs::Dir dir;
+  };
 
   Guard guard_;
   const std::string clean_dest_;
   const fs::FileInfo dest_root_;
   const fs::DirReached root_reached_;
   fs::FileInfo src_root_;  // identity of the source root, once visited
-  std::string cached_path_;
-  fs::Dir cached_;
+  std::vector<HeldDir> open_;  // by depth, from the destination root down
+  HeldDir deep_;               // one beyond those
+  const fs::Dir none_;         // holds nothing: operations go by path
 };
 
 }  // namespace
