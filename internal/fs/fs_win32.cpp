@@ -507,11 +507,13 @@ Result<File> OpenDest(const At& at) {
   // Overwriting a read-only, hidden or system file is refused by the system
   // when it empties the file on opening; opened without emptying, the same
   // refusal is ours to make. (Wine lets an administrator write a read-only
-  // file.)
-  BY_HANDLE_FILE_INFORMATION fi{};
-  if (GetFileInformationByHandle(h, &fi) &&
-      (fi.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                              FILE_ATTRIBUTE_SYSTEM)) != 0) {
+  // file.) Only the attributes are asked for: GetFileInformationByHandle
+  // would ask for the volume's serial number too, which Wine fetches from
+  // another process.
+  FILE_BASIC_INFO basic{};
+  if (GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) &&
+      (basic.FileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                               FILE_ATTRIBUTE_SYSTEM)) != 0) {
     CloseHandle(h);
     return sysError("open", at.path, ERROR_ACCESS_DENIED);
   }
