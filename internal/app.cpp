@@ -141,23 +141,27 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const
   // An existing file is emptied only once it is known not to be the source:
   // emptying it first would lose the very bytes about to be copied.
   if (!dst->Created()) {
-    auto src_info = fs::Fstat(*src, srcFile.path);
-    if (!src_info) {
-      return src_info.error();
+    auto same = fs::SameFile(*src, srcFile.path, *dst, destFile.path);
+    if (!same) {
+      return same.error();
     }
-    auto dst_info = fs::Fstat(*dst, destFile.path);
+    if (*same) {
+      return {};
+    }
+    auto dst_info = fs::Fstat(*dst, destFile.path, fs::Identity::kLeftOut);
     if (!dst_info) {
       return dst_info.error();
-    }
-    if (dst_info->SameFile(*src_info)) {
-      return {};
     }
     if (!dst_info->is_regular) {
       return fs::NotRegularFile(destFile.path);
     }
     // A file with one name, reached directly, is nobody else's.
     if (dst->ThroughLink() || dst_info->nlink > 1) {
-      TAVRIN_TRY(guard.NotSource(*dst_info, destFile.path, "file"));
+      auto id = fs::Fstat(*dst, destFile.path);
+      if (!id) {
+        return id.error();
+      }
+      TAVRIN_TRY(guard.NotSource(*id, destFile.path, "file"));
     }
     if (dst_info->size > 0) {
       TAVRIN_TRY(fs::Truncate(*dst, destFile.path));
@@ -272,11 +276,11 @@ class Mirror {
     if (!opened) {
       return &none_;
     }
-    auto id = fs::Fstat(*opened, next.path);
-    if (!id) {
-      return id.error();
+    auto same = fs::SameFile(*opened, next.path, src_root_);
+    if (!same) {
+      return same.error();
     }
-    if (id->SameFile(src_root_)) {
+    if (*same) {
       return guard_.Refusal("the destination directory " + next.path +
                             " is the source directory");
     }

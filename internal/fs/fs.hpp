@@ -204,6 +204,12 @@ struct At {
 // Status of the open directory `d` (its identity); operation word "stat".
 Result<FileInfo> Fstat(const Dir& d, const std::string& path);
 
+// Whether the open directory `d` is the entry examined as `id`: whether
+// Fstat(d) would give `id`'s identity. On Win32 the file indexes are compared
+// first and the volumes only when those match (see Identity).
+Result<bool> SameFile(const Dir& d, const std::string& path,
+                      const FileInfo& id);
+
 // Status of the entry at `at` itself, links not followed; operation word
 // "lstat".
 Result<FileInfo> Lstat(const At& at);
@@ -348,9 +354,25 @@ Result<File> OpenDest(const At& at);
 // nor a directory: operation word "open", `path`, "not a regular file".
 Error NotRegularFile(const std::string& path);
 
+// How much of an open file's identity Fstat asks for.
+enum class Identity {
+  kWhole,
+  // dev and ino left at 0 on Win32, where asking for the volume's serial
+  // number costs more than the rest: Wine fetches it from another process.
+  // POSIX gives the identity anyway.
+  kLeftOut,
+};
+
 // Status of the open file `f` (identity, size, mode); operation word "open",
 // since it belongs to opening. Remembers the mode for SetMode.
-Result<FileInfo> Fstat(File& f, const std::string& path);
+Result<FileInfo> Fstat(File& f, const std::string& path,
+                       Identity identity = Identity::kWhole);
+
+// Whether the open files `a` and `b` are one file: whether Fstat gives them
+// one identity. On Win32 the file indexes are compared first and the volumes
+// only when those match. Failures as Fstat's, `a` examined first.
+Result<bool> SameFile(File& a, const std::string& a_path, File& b,
+                      const std::string& b_path);
 
 // Empties the open file `f`; operation word "open" (creating or emptying the
 // destination is one step).

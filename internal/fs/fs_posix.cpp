@@ -337,7 +337,15 @@ Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
   return infoOf(st);
 }
 
-Result<FileInfo> Fstat(File& f, const std::string& path) {
+Result<bool> SameFile(const Dir& d, const std::string& path, const FileInfo& id) {
+  auto info = Fstat(d, path);
+  if (!info) {
+    return info.error();
+  }
+  return info->SameFile(id);
+}
+
+Result<FileInfo> Fstat(File& f, const std::string& path, Identity) {
   struct stat st {};
   if (retry([&] { return ::fstat(static_cast<int>(f.Native()), &st); }) != 0) {
     return sysError("open", path, errno);
@@ -345,6 +353,19 @@ Result<FileInfo> Fstat(File& f, const std::string& path) {
   FileInfo info = infoOf(st);
   FileAccess::SetMode(f, info.mode);
   return info;
+}
+
+Result<bool> SameFile(File& a, const std::string& a_path, File& b,
+                      const std::string& b_path) {
+  auto a_info = Fstat(a, a_path);
+  if (!a_info) {
+    return a_info.error();
+  }
+  auto b_info = Fstat(b, b_path);
+  if (!b_info) {
+    return b_info.error();
+  }
+  return a_info->SameFile(*b_info);
 }
 
 Result<void> Truncate(File& f, const std::string& path) {

@@ -1,6 +1,7 @@
 #include "fs/fs.hpp"
 
-#include <windows.h>  // CreateFileW, FindFirstFileExW, FormatMessageW, ...
+#include <windows.h>   // CreateFileW, FindFirstFileExW, FormatMessageW, ...
+#include <winternl.h>  // NtQueryInformationFile, FILE_INTERNAL_INFORMATION
 
 #include <algorithm>  // std::min
 #include <memory>     // unique_ptr
@@ -161,6 +162,52 @@ Result<FileInfo> infoOfHandle(HANDLE h, const std::string& path,
     return lastError("GetFileType", path);
   }
   return infoOf(fi, is_link, type);
+}
+
+// Examines the open handle `h` as infoOfHandle does, links aside, but
+// without its identity (dev and ino left at 0): the queries for attributes,
+// size and link count leave the volume alone.
+Result<FileInfo> statusOfHandle(HANDLE h, const std::string& path) {
+  FILE_BASIC_INFO basic{};
+  FILE_STANDARD_INFO standard{};
+  if (!GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) ||
+      !GetFileInformationByHandleEx(h, FileStandardInfo, &standard,
+                                    sizeof standard)) {
+    return lastError("GetFileInformationByHandleEx", path);
+  }
+  SetLastError(ERROR_SUCCESS);
+  const DWORD type = GetFileType(h);
+  if (type == FILE_TYPE_UNKNOWN && GetLastError() != ERROR_SUCCESS) {
+    return lastError("GetFileType", path);
+  }
+  FileInfo info;
+  info.is_dir = (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  info.is_regular = !info.is_dir && type == FILE_TYPE_DISK;
+  info.mode = modeOf(basic.FileAttributes, info.is_dir);
+  info.size = static_cast<uint64_t>(standard.EndOfFile.QuadPart);
+  info.nlink = standard.NumberOfLinks;
+  return info;
+}
+
+// The file index of the open handle `h`, the part of its identity that
+// GetFileInformationByHandle gives as nFileIndexHigh/Low, without the
+// volume's serial number that call asks for too: Wine fetches that from
+// another process, some half a millisecond each. Nothing when the system
+// does not tell.
+std::optional<uint64_t> fileIndexOf(HANDLE h) {
+  // Looked up rather than imported: ntdll is in every process, and the
+  // executable keeps to its two imports.
+  using Query = decltype(&NtQueryInformationFile);
+  static const auto query =
+      reinterpret_cast<Query>(reinterpret_cast<void (*)()>(GetProcAddress(
+          GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  IO_STATUS_BLOCK io{};
+  FILE_INTERNAL_INFORMATION internal{};
+  if (query == nullptr ||
+      query(h, &io, &internal, sizeof internal, FileInternalInformation) < 0) {
+    return std::nullopt;
+  }
+  return static_cast<uint64_t>(internal.IndexNumber.QuadPart);
 }
 
 Result<FileInfo> statPath(const std::string& path, bool follow) {
@@ -335,8 +382,21 @@ Result<void> Mkdir(const std::string& path, uint32_t) {
 }
 
 Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
-  if (!hasNul(at.path) && CreateDirectoryW(sysPath(at.path).c_str(), nullptr)) {
-    return DirReached::kPlain;
+  if (!hasNul(at.path)) {
+    const std::wstring name = sysPath(at.path);
+    if (CreateDirectoryW(name.c_str(), nullptr)) {
+      return DirReached::kPlain;
+    }
+    // A directory there that is no link is what the full rules settle on
+    // too; its attributes tell without the volume query that Stat makes.
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+      const DWORD attrs = GetFileAttributesW(name.c_str());
+      if (attrs != INVALID_FILE_ATTRIBUTES &&
+          (attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
+              FILE_ATTRIBUTE_DIRECTORY) {
+        return DirReached::kPlain;
+      }
+    }
   }
   return MkdirAtByPath(at, perm);
 }
@@ -360,6 +420,20 @@ Result<Dir> Dir::OpenBase(const std::string& path) {
 
 Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
   return infoOfHandle(handleOf(d.Native()), path, false);
+}
+
+Result<bool> SameFile(const Dir& d, const std::string& path,
+                      const FileInfo& id) {
+  // Another file index is another file, on whatever volume.
+  if (const auto index = fileIndexOf(handleOf(d.Native()));
+      index && *index != id.ino) {
+    return false;
+  }
+  auto info = Fstat(d, path);
+  if (!info) {
+    return info.error();
+  }
+  return info->SameFile(id);
 }
 
 Result<Dir> OpenDir(const At& at) {
@@ -525,8 +599,15 @@ Result<File> OpenDest(const At& at) {
   return FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt, route);
 }
 
-Result<FileInfo> Fstat(File& f, const std::string& path) {
-  auto info = infoOfHandle(handleOf(f.Native()), path, false);
+Result<FileInfo> Fstat(File& f, const std::string& path, Identity identity) {
+  HANDLE h = handleOf(f.Native());
+  Result<FileInfo> info = identity == Identity::kLeftOut
+                              ? statusOfHandle(h, path)
+                              : infoOfHandle(h, path, false);
+  if (!info && identity == Identity::kLeftOut) {
+    // What the shorter way cannot tell fails as it always has.
+    info = infoOfHandle(h, path, false);
+  }
   if (!info) {
     Error e = info.error();
     e.op = "open";
@@ -534,6 +615,25 @@ Result<FileInfo> Fstat(File& f, const std::string& path) {
   }
   FileAccess::SetMode(f, info->mode);
   return info;
+}
+
+Result<bool> SameFile(File& a, const std::string& a_path, File& b,
+                      const std::string& b_path) {
+  // Another file index is another file, on whatever volume.
+  const auto a_index = fileIndexOf(handleOf(a.Native()));
+  const auto b_index = fileIndexOf(handleOf(b.Native()));
+  if (a_index && b_index && *a_index != *b_index) {
+    return false;
+  }
+  auto a_info = Fstat(a, a_path);
+  if (!a_info) {
+    return a_info.error();
+  }
+  auto b_info = Fstat(b, b_path);
+  if (!b_info) {
+    return b_info.error();
+  }
+  return a_info->SameFile(*b_info);
 }
 
 Result<void> Truncate(File& f, const std::string& path) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
 #include "fs/fs.hpp"
@@ -255,6 +256,56 @@ TEST(Win32FileTest, DestinationRules) {
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().Text(), "open " + (t / "no\\such") + ": " +
                                         fs::SystemText(ERROR_PATH_NOT_FOUND));
+}
+
+// SameFile compares file indexes before volumes; its answers must be those
+// of the whole identities, and Fstat without the identity the rest of them.
+TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
+  WinTempDir t;
+  writeFile(t / "a", "aaa");
+  writeFile(t / "b", "b");
+  ASSERT_TRUE(
+      CreateHardLinkW(wide(t / "h").c_str(), wide(t / "a").c_str(), nullptr));
+  struct Case {
+    std::string x, y;
+    bool same;
+  } cases[] = {
+      {t / "a", t.path() + "\\.\\a", true},
+      {t / "a", t / "h", true},
+      {t / "a", t / "b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    auto x = fs::OpenSource(fs::At(c.x));
+    auto y = fs::OpenSource(fs::At(c.y));
+    ASSERT_TRUE(x && y);
+    auto same = fs::SameFile(*x, c.x, *y, c.y);
+    ASSERT_TRUE(same) << same.error().Text();
+    EXPECT_EQ(*same, c.same);
+  }
+
+  auto f = fs::OpenSource(fs::At(t / "h"));
+  ASSERT_TRUE(f);
+  auto whole = fs::Fstat(*f, t / "h");
+  auto part = fs::Fstat(*f, t / "h", fs::Identity::kLeftOut);
+  ASSERT_TRUE(whole && part);
+  EXPECT_EQ(part->is_regular, whole->is_regular);
+  EXPECT_EQ(part->is_dir, whole->is_dir);
+  EXPECT_EQ(part->mode, whole->mode);
+  EXPECT_EQ(part->size, 3u);
+  EXPECT_EQ(part->nlink, 2u);
+  EXPECT_EQ(part->ino, 0u);
+
+  auto dir = fs::Dir::OpenBase(t.path());
+  auto dir_info = fs::Stat(t.path());
+  auto file_info = fs::Stat(t / "a");
+  ASSERT_TRUE(dir && dir_info && file_info);
+  for (const auto& [id, want] :
+       {std::pair{*dir_info, true}, std::pair{*file_info, false}}) {
+    auto same = fs::SameFile(*dir, t.path(), id);
+    ASSERT_TRUE(same) << same.error().Text();
+    EXPECT_EQ(*same, want);
+  }
 }
 
 TEST(Win32FileTest, SourceDirectoryOpensAndFailsToRead) {
