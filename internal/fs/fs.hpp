@@ -344,10 +344,10 @@ Result<File> OpenSource(const At& at);
 
 // Opens the file at `at` for reading and writing, creating it requesting 0666
 // when it is missing. An existing file is not emptied here: the caller checks
-// its identity and kind (Fstat) and then calls Truncate. Opening an existing
-// entry never waits (a pipe, a device). Operation word "open"; a directory in
-// the way gives the system's "is a directory" text, an entry that cannot be
-// opened as a file at all (a socket) NotRegularFile's.
+// its identity (SameFile) and kind (Fstat) and then calls Truncate. Opening an
+// existing entry never waits (a pipe, a device). Operation word "open"; a
+// directory in the way gives the system's "is a directory" text, an entry
+// that cannot be opened as a file at all (a socket) NotRegularFile's.
 Result<File> OpenDest(const At& at);
 
 // The failure for a destination that exists and is neither a regular file
