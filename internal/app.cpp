@@ -141,16 +141,16 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const
   // An existing file is emptied only once it is known not to be the source:
   // emptying it first would lose the very bytes about to be copied.
   if (!dst->Created()) {
-    auto same = fs::SameFile(*src, srcFile.path, *dst, destFile.path);
+    auto dst_info = fs::Fstat(*dst, destFile.path, fs::Identity::kLeftOut);
+    if (!dst_info) {
+      return dst_info.error();
+    }
+    auto same = fs::SameFile(*dst, *dst_info, destFile.path, *src, srcFile.path);
     if (!same) {
       return same.error();
     }
     if (*same) {
       return {};
-    }
-    auto dst_info = fs::Fstat(*dst, destFile.path, fs::Identity::kLeftOut);
-    if (!dst_info) {
-      return dst_info.error();
     }
     if (!dst_info->is_regular) {
       return fs::NotRegularFile(destFile.path);

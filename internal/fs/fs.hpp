@@ -369,9 +369,11 @@ Result<FileInfo> Fstat(File& f, const std::string& path,
                        Identity identity = Identity::kWhole);
 
 // Whether the open files `a` and `b` are one file: whether Fstat gives them
-// one identity. On Win32 the file indexes are compared first and the volumes
-// only when those match. Failures as Fstat's, `a` examined first.
-Result<bool> SameFile(File& a, const std::string& a_path, File& b,
+// one identity. `a` has been examined by Fstat as `a_info`, with either
+// Identity. On Win32 the file indexes are compared first and the volumes only
+// when those match. Failures as Fstat's.
+Result<bool> SameFile(File& a, const FileInfo& a_info,
+                      const std::string& a_path, File& b,
                       const std::string& b_path);
 
 // Empties the open file `f`; operation word "open" (creating or emptying the

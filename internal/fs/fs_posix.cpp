@@ -355,17 +355,14 @@ Result<FileInfo> Fstat(File& f, const std::string& path, Identity) {
   return info;
 }
 
-Result<bool> SameFile(File& a, const std::string& a_path, File& b,
-                      const std::string& b_path) {
-  auto a_info = Fstat(a, a_path);
-  if (!a_info) {
-    return a_info.error();
-  }
+Result<bool> SameFile(File&, const FileInfo& a_info, const std::string&,
+                      File& b, const std::string& b_path) {
+  // `a_info` holds the identity whatever was asked for.
   auto b_info = Fstat(b, b_path);
   if (!b_info) {
     return b_info.error();
   }
-  return a_info->SameFile(*b_info);
+  return a_info.SameFile(*b_info);
 }
 
 Result<void> Truncate(File& f, const std::string& path) {

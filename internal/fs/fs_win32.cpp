@@ -617,8 +617,8 @@ Result<FileInfo> Fstat(File& f, const std::string& path, Identity identity) {
   return info;
 }
 
-Result<bool> SameFile(File& a, const std::string& a_path, File& b,
-                      const std::string& b_path) {
+Result<bool> SameFile(File& a, const FileInfo&, const std::string& a_path,
+                      File& b, const std::string& b_path) {
   // Another file index is another file, on whatever volume.
   const auto a_index = fileIndexOf(handleOf(a.Native()));
   const auto b_index = fileIndexOf(handleOf(b.Native()));

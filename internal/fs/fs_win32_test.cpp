@@ -279,7 +279,9 @@ TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
     auto x = fs::OpenSource(fs::At(c.x));
     auto y = fs::OpenSource(fs::At(c.y));
     ASSERT_TRUE(x && y);
-    auto same = fs::SameFile(*x, c.x, *y, c.y);
+    auto x_info = fs::Fstat(*x, c.x, fs::Identity::kLeftOut);
+    ASSERT_TRUE(x_info);
+    auto same = fs::SameFile(*x, *x_info, c.x, *y, c.y);
     ASSERT_TRUE(same) << same.error().Text();
     EXPECT_EQ(*same, c.same);
   }
