@@ -1,8 +1,9 @@
 """tavrin.exe under Wine: start-up (`--version`, warm wineserver) and the
 mirroring of the i18n-like tree of bench/mirror.py against Wine's own
-`xcopy /E /I /Y` and `robocopy /E`, alternating, each into a fresh
-destination. tavrin's figure is its wall time minus its one-second pause.
-bench/windows.sh is the entry point."""
+`xcopy /E /I /Y /K` (/K: the read-only state carried, as tavrin does) and
+`robocopy /E`, alternating: each into a fresh destination, then once more
+over the copy it made. tavrin's figure is its wall time minus its one-second
+pause. bench/windows.sh is the entry point."""
 
 import argparse
 import os
@@ -59,7 +60,8 @@ def main():
     out = os.path.join(args.scratch, "out")
     tools = {
         "tavrin": lambda dst, conf: [WINE, args.tavrin, "-c", conf],
-        "xcopy": lambda dst, conf: [WINE, "xcopy", "/E", "/I", "/Y", "/Q", win(tree), win(dst)],
+        "xcopy": lambda dst, conf: [WINE, "xcopy", "/E", "/I", "/Y", "/K", "/Q", win(tree),
+                                    win(dst)],
         "robocopy": lambda dst, conf: [WINE, "robocopy", win(tree), win(dst), "/E"],
     }
     # Wine 8's robocopy may be there and still copy nothing: try it once.
@@ -74,7 +76,8 @@ def main():
         print(f"robocopy: copies nothing in this Wine (exit status {rc}); left out")
         del tools["robocopy"]
     shutil.rmtree(probe, ignore_errors=True)
-    times = {t: [] for t in tools}
+    runs = ("fresh", "over")  # into a fresh destination; over the copy just made
+    times = {(t, run): [] for t in tools for run in runs}
     for r in range(args.rounds + 1):  # the first round warms up and is not counted
         order = list(tools)[r % len(tools):] + list(tools)[: r % len(tools)]
         for tool in order:
@@ -85,21 +88,25 @@ def main():
             with open(conf, "w") as f:
                 f.write('{"i18n": {"src": "%s", "dst": "%s"}}' %
                         (win(tree).replace("\\", "\\\\"), win(dst).replace("\\", "\\\\")))
-            subprocess.run(["sync"])
-            wall, rc, err = timed(tools[tool](dst, conf))
-            if tool == "tavrin":
-                assert rc == 1, err
-                wall -= PAUSE
-            count = sum(len(f) for _, _, f in os.walk(dst))
-            assert count == 12000, f"{tool} copied {count} files: {err}"
-            if r > 0:
-                times[tool].append(wall)
+            for run in runs:
+                subprocess.run(["sync"])
+                wall, rc, err = timed(tools[tool](dst, conf))
+                if tool == "tavrin":
+                    assert rc == 1, err
+                    wall -= PAUSE
+                count = sum(len(f) for _, _, f in os.walk(dst))
+                assert count == 12000, f"{tool} copied {count} files: {err}"
+                if r > 0:
+                    times[tool, run].append(wall)
     shutil.rmtree(out, ignore_errors=True)
-    for tool, xs in times.items():
-        print(f"i18n tree {tool:9} {summary(xs)}")
-    base = statistics.median(times["xcopy"])
-    for tool, xs in times.items():
-        print(f"ratio {tool} / xcopy: {statistics.median(xs) / base:.2f}")
+    for run in runs:
+        for tool in tools:
+            print(f"i18n tree {run:5} {tool:9} {summary(times[tool, run])}")
+    for run in runs:
+        base = statistics.median(times["xcopy", run])
+        for tool in tools:
+            print(f"ratio {run:5} {tool} / xcopy: "
+                  f"{statistics.median(times[tool, run]) / base:.2f}")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tavrin.exe under Wine: start-up with a warm wineserver, and the mirroring of
-# the i18n-like tree (12,000 files) against Wine's xcopy and robocopy
-# (bench/windows.py says how).
+# the i18n-like tree (12,000 files) against Wine's xcopy and robocopy, into a
+# fresh destination and over an existing copy (bench/windows.py says how).
 #
 # Usage: bench/windows.sh [scratch-dir] [rounds]
 #   scratch-dir  default build/bench (the tree is kept there between runs)

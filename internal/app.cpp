@@ -1,8 +1,11 @@
 #include "app.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "config/config.hpp"
 #include "fs/fs.hpp"
@@ -69,16 +72,17 @@ class Guard {
       : src_dir_(srcDir), dest_dir_(destDir) {}
 
   base::Error Refusal(const std::string& why) const {
-    return base::Error::Msg("copy " + src_dir_ + " to " + dest_dir_ + ": " + why);
+    return base::Error::Msg("copy " + src_dir_ + " to " + dest_dir_ + ": " +
+                            why);
   }
 
   // Refuses the existing destination `destPath`, found as `found`, when it is
   // an entry of the source tree; `kind` is "file" or "directory".
-  base::Result<void> NotSource(const fs::FileInfo& found, const std::string& destPath,
-                               const char* kind) {
+  base::Result<void> NotSource(const fs::FileInfo& found,
+                               const std::string& destPath, const char* kind) {
     if (const std::string* src = sourcePath(found)) {
-      return Refusal(std::string("the destination ") + kind + " " + destPath + " is the source " +
-                     kind + " " + *src);
+      return Refusal(std::string("the destination ") + kind + " " + destPath +
+                     " is the source " + kind + " " + *src);
     }
     return {};
   }
@@ -91,18 +95,19 @@ class Guard {
       indexed_ = true;
       // What cannot be examined here stops the mirroring itself when it gets
       // there; the index goes on without it.
-      (void)fs::Walk(src_dir_, [this](const fs::WalkEntry& e) -> base::Result<void> {
-        if (e.info == nullptr) {
-          return {};
-        }
-        if (!e.info->is_link) {
-          add(*e.info, e.path);
-        } else if (auto target = fs::Stat(e.path); target) {
-          // A source link is copied as what it leads to.
-          add(*target, e.path);
-        }
-        return {};
-      });
+      (void)fs::Walk(src_dir_,
+                     [this](const fs::WalkEntry& e) -> base::Result<void> {
+                       if (e.info == nullptr) {
+                         return {};
+                       }
+                       if (!e.info->is_link) {
+                         add(*e.info, e.path);
+                       } else if (auto target = fs::Stat(e.path); target) {
+                         // A source link is copied as what it leads to.
+                         add(*target, e.path);
+                       }
+                       return {};
+                     });
     }
     auto it = paths_.find({id.dev, id.ino});
     return it == paths_.end() ? nullptr : &it->second;
@@ -123,8 +128,8 @@ class Guard {
 // word. A destination that is the source file itself (through a link or a
 // hard link) is passed over untouched; one that is another source file, or
 // is not a regular file, stops the run before anything is written to it.
-base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const fs::FileInfo& info,
-                            Guard& guard) {
+base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
+                            const fs::FileInfo& info, Guard& guard) {
   TAVRIN_TRY_ASSIGN(fs::File src, fs::OpenSource(srcFile));
   // Declared after `src`, so released before it on every way out.
   TAVRIN_TRY_ASSIGN(fs::File dst, fs::OpenDest(destFile));
@@ -132,11 +137,12 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const
   // An existing file is emptied only once it is known not to be the source:
   // emptying it first would lose the very bytes about to be copied.
   if (!dst.Created()) {
-    TAVRIN_TRY_ASSIGN(const fs::FileInfo src_info,
-                      fs::Fstat(src, srcFile.path));
     TAVRIN_TRY_ASSIGN(const fs::FileInfo dst_info,
-                      fs::Fstat(dst, destFile.path));
-    if (dst_info.SameFile(src_info)) {
+                      fs::Fstat(dst, destFile.path, fs::Identity::kLeftOut));
+    TAVRIN_TRY_ASSIGN(
+        const bool same,
+        fs::SameFile(dst, dst_info, destFile.path, src, srcFile.path));
+    if (same) {
       return {};
     }
     if (!dst_info.is_regular) {
@@ -144,7 +150,8 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const
     }
     // A file with one name, reached directly, is nobody else's.
     if (dst.ThroughLink() || dst_info.nlink > 1) {
-      TAVRIN_TRY(guard.NotSource(dst_info, destFile.path, "file"));
+      TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(dst, destFile.path));
+      TAVRIN_TRY(guard.NotSource(id, destFile.path, "file"));
     }
     if (dst_info.size > 0) {
       TAVRIN_TRY(fs::Truncate(dst, destFile.path));
@@ -152,7 +159,8 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile, const
   }
 
   // Only a regular file's examined size is the size of what opens.
-  const int64_t size_hint = info.is_regular ? static_cast<int64_t>(info.size) : -1;
+  const int64_t size_hint =
+      info.is_regular ? static_cast<int64_t>(info.size) : -1;
   TAVRIN_TRY(fs::CopyData(src, srcFile.path, dst, destFile.path, size_hint));
   return fs::SetMode(dst, permOf(info), destFile.path);
 }
@@ -162,8 +170,8 @@ class Mirror {
  public:
   // `dest_root` is the destination root's identity; `root_reached` says
   // whether its path ends in a link.
-  Mirror(const std::string& srcDir, const std::string& destDir, const fs::FileInfo& dest_root,
-         fs::DirReached root_reached)
+  Mirror(const std::string& srcDir, const std::string& destDir,
+         const fs::FileInfo& dest_root, fs::DirReached root_reached)
       : guard_(srcDir, destDir),
         clean_dest_(fs::Clean(destDir)),
         dest_root_(dest_root),
@@ -195,7 +203,10 @@ class Mirror {
 
     const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
     const char* name = destPath.c_str() + destPath.size() - nameLength(e.rel);
-    TAVRIN_TRY_ASSIGN(const fs::Dir* parent, parentDir(fs::ParentOf(destPath)));
+    const auto depth = static_cast<size_t>(
+        std::count(e.rel.begin(), e.rel.end(), fs::kSeparator));
+    TAVRIN_TRY_ASSIGN(const fs::Dir* parent,
+                      parentDir(fs::ParentOf(destPath), depth));
     const fs::At dest(*parent, name, destPath);
     if (info.is_dir) {
       TAVRIN_TRY_ASSIGN(const fs::DirReached reached,
@@ -211,13 +222,15 @@ class Mirror {
  private:
   static size_t nameLength(std::string_view rel) {
     const size_t slash = rel.rfind(fs::kSeparator);
-    return slash == std::string_view::npos ? rel.size() : rel.size() - slash - 1;
+    return slash == std::string_view::npos ? rel.size()
+                                           : rel.size() - slash - 1;
   }
 
   // A destination directory that is a link: what is written below it lands
   // where it leads, which may be in the source tree. Leading to the source
   // directory it mirrors is harmless: every file there is its own source.
-  base::Result<void> linkedDir(const std::string& destPath, const fs::FileInfo& src_info) {
+  base::Result<void> linkedDir(const std::string& destPath,
+                               const fs::FileInfo& src_info) {
     TAVRIN_TRY_ASSIGN(const fs::FileInfo target, fs::Stat(destPath));
     if (target.SameFile(src_info)) {
       return {};
@@ -225,44 +238,71 @@ class Mirror {
     return guard_.NotSource(target, destPath, "directory");
   }
 
-  // The open destination directory `path`. Entries of one directory come one
-  // after another in walk order, so one remembered directory serves nearly
-  // every entry; when it cannot be opened, operations go by path.
+  // The open destination directory `path`, `depth` levels below the
+  // destination root. Entries of one directory come one after another in walk
+  // order, and after a subdirectory's entries come its parent's again, so the
+  // directories on the way down to the last one asked for stay open (up to a
+  // fixed depth): each is opened and checked once. When one cannot be opened,
+  // operations go by path.
   //
   // A destination directory that is the source root itself means the source
   // lies inside the destination and holds its own path again: what would be
   // written there would overwrite source files not yet copied.
-  base::Result<const fs::Dir*> parentDir(std::string_view path) {
-    if (cached_.IsOpen() && path == cached_path_) {
-      return &cached_;
+  base::Result<const fs::Dir*> parentDir(std::string_view path, size_t depth) {
+    // Deeper directories are done with: the walk has left them.
+    open_.resize(std::min(open_.size(), depth + 1));
+    if (open_.size() == depth + 1 && open_.back().path == path) {
+      return &open_.back().dir;
     }
-    cached_.Close();
-    cached_path_.assign(path);
-    auto opened = fs::Dir::OpenBase(cached_path_);
+    if (deep_.dir.IsOpen() && deep_.path == path) {
+      return &deep_.dir;
+    }
+    HeldDir next{std::string(path), {}};
+    auto opened = fs::Dir::OpenBase(next.path);
     if (!opened) {
-      return &cached_;
+      return &none_;
     }
-    TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(*opened, cached_path_));
-    if (id.SameFile(src_root_)) {
-      return guard_.Refusal("the destination directory " + cached_path_ +
+    TAVRIN_TRY_ASSIGN(const bool same,
+                      fs::SameFile(*opened, next.path, src_root_));
+    if (same) {
+      return guard_.Refusal("the destination directory " + next.path +
                             " is the source directory");
     }
-    cached_ = std::move(*opened);
-    return &cached_;
+    next.dir = std::move(*opened);
+    if (open_.size() == depth + 1) {
+      open_.pop_back();  // another directory at this depth, done with
+    }
+    if (open_.size() == depth && depth < kHeldLevels) {
+      open_.push_back(std::move(next));
+      return &open_.back().dir;
+    }
+    deep_ = std::move(next);
+    return &deep_.dir;
   }
+
+  // Directories deeper than this are opened again when the walk comes back
+  // to them, so a deep tree holds a bounded number of handles.
+  static constexpr size_t kHeldLevels = 32;
+
+  struct HeldDir {
+    std::string path;
+    fs::Dir dir;
+  };
 
   Guard guard_;
   const std::string clean_dest_;
   const fs::FileInfo dest_root_;
   const fs::DirReached root_reached_;
-  fs::FileInfo src_root_;  // identity of the source root, once visited
-  std::string cached_path_;
-  fs::Dir cached_;
+  fs::FileInfo src_root_;      // identity of the source root, once visited
+  std::vector<HeldDir> open_;  // by depth, from the destination root down
+  HeldDir deep_;               // one beyond those
+  const fs::Dir none_;         // holds nothing: operations go by path
 };
 
 }  // namespace
 
-base::Result<void> copyDir(const std::string& srcDir, const std::string& destDir) {
+base::Result<void> copyDir(const std::string& srcDir,
+                           const std::string& destDir) {
   TAVRIN_TRY(fs::MkdirAll(destDir, 0755));
   // The identity of the destination root, to tell whether the source root is
   // the same directory. Its entry is examined as such first, so that a link
@@ -283,7 +323,8 @@ base::Result<void> copyDir(const std::string& srcDir, const std::string& destDir
     return dest_root.error();
   }
   Mirror mirror(srcDir, destDir, *dest_root, root_reached);
-  return fs::Walk(srcDir, [&mirror](const fs::WalkEntry& e) { return mirror.Visit(e); });
+  return fs::Walk(
+      srcDir, [&mirror](const fs::WalkEntry& e) { return mirror.Visit(e); });
 }
 
 }  // namespace internal

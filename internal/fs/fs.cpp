@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>  // iota
 #include <optional>
 #include <vector>
+
+#include "fs/backend.hpp"
 
 namespace fs {
 
@@ -228,6 +231,97 @@ Result<void> MkdirAll(const std::string& path, uint32_t perm) {
   return {};
 }
 
+Result<DirReached> MkdirAtByPath(const At& at, uint32_t perm) {
+  TAVRIN_TRY(MkdirAll(at.path, perm));
+  auto self = Lstat(at.path);
+  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
+}
+
+Dir::Dir(Dir&& other) noexcept
+    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
+  other.handle_ = kNoHandle;
+}
+
+Dir& Dir::operator=(Dir&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    plain_create_mode_ = other.plain_create_mode_;
+    other.handle_ = kNoHandle;
+  }
+  return *this;
+}
+
+void Names::Add(std::string_view name) {
+  offsets_.push_back(blob_.size());
+  blob_.append(name);
+  blob_.push_back('\0');
+  if (!infos_.empty()) {
+    infos_.emplace_back();
+  }
+}
+
+void Names::Add(std::string_view name, const FileInfo& info) {
+  infos_.resize(offsets_.size());
+  offsets_.push_back(blob_.size());
+  blob_.append(name);
+  blob_.push_back('\0');
+  infos_.emplace_back(info);
+}
+
+void Names::Sort() {
+  // strcmp compares as unsigned char: byte order, so 'Z' (0x5A) comes before
+  // 'a' (0x61) and UTF-8 sequences after all ASCII.
+  const char* base = blob_.data();
+  const auto before = [base](size_t a, size_t b) {
+    return std::strcmp(base + a, base + b) < 0;
+  };
+  if (infos_.empty()) {
+    std::sort(offsets_.begin(), offsets_.end(), before);
+    return;
+  }
+  // The statuses move with their names.
+  std::vector<size_t> order(offsets_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return before(offsets_[a], offsets_[b]);
+  });
+  std::vector<size_t> offsets;
+  std::vector<std::optional<FileInfo>> infos;
+  offsets.reserve(order.size());
+  infos.reserve(order.size());
+  for (size_t i : order) {
+    offsets.push_back(offsets_[i]);
+    infos.push_back(std::move(infos_[i]));
+  }
+  offsets_ = std::move(offsets);
+  infos_ = std::move(infos);
+}
+
+// --- Files ---
+
+File::File(File&& other) noexcept
+    : handle_(other.handle_),
+      created_(other.created_),
+      through_link_(other.through_link_),
+      mode_known_(other.mode_known_),
+      mode_(other.mode_) {
+  other.handle_ = kNoHandle;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = other.handle_;
+    created_ = other.created_;
+    through_link_ = other.through_link_;
+    mode_known_ = other.mode_known_;
+    mode_ = other.mode_;
+    other.handle_ = kNoHandle;
+  }
+  return *this;
+}
+
 Error NotRegularFile(const std::string& path) {
   Error e;
   e.op = "open";
@@ -236,19 +330,12 @@ Error NotRegularFile(const std::string& path) {
   return e;
 }
 
-void Names::Add(std::string_view name) {
-  offsets_.push_back(blob_.size());
-  blob_.append(name);
-  blob_.push_back('\0');
-}
-
-void Names::Sort() {
-  // strcmp compares as unsigned char: byte order, so 'Z' (0x5A) comes before
-  // 'a' (0x61) and UTF-8 sequences after all ASCII.
-  const char* base = blob_.data();
-  std::sort(offsets_.begin(), offsets_.end(), [base](size_t a, size_t b) {
-    return std::strcmp(base + a, base + b) < 0;
-  });
+Error ShortWrite(const std::string& path) {
+  Error e;
+  e.op = "write";
+  e.path = path;
+  e.message = "short write";
+  return e;
 }
 
 // --- The tree walk ---
@@ -282,7 +369,7 @@ class Walker {
       list_err = opened.error();
     } else {
       dir = std::move(*opened);
-      if (auto read = ReadNames(dir, path, names); !read) {
+      if (auto read = ReadNames(dir, path, info, names); !read) {
         list_err = read.error();
       }
     }
@@ -294,8 +381,8 @@ class Walker {
     }
     names.Sort();
 
-    Result<void> visited =
-        fn_(WalkEntry{path, rel_, &info, list_err ? &*list_err : nullptr, self});
+    Result<void> visited = fn_(
+        WalkEntry{path, rel_, &info, list_err ? &*list_err : nullptr, self});
     if (list_err || !visited) {
       return visited;
     }
@@ -308,7 +395,8 @@ class Walker {
       if (closed) {
         // A failed reopen leaves `dir` empty: the children go by path then.
         closed = false;
-        if (auto reopened = Dir::OpenBase(path_.substr(0, path_len)); reopened) {
+        if (auto reopened = Dir::OpenBase(path_.substr(0, path_len));
+            reopened) {
           dir = std::move(*reopened);
         }
       }
@@ -316,11 +404,16 @@ class Walker {
       const At child(dir, name, path_);
 
       Result<void> r;
-      if (auto child_info = Lstat(child); !child_info) {
+      const FileInfo* listed = names.Info(i);
+      if (auto child_info =
+              listed != nullptr ? Result<FileInfo>(*listed) : Lstat(child);
+          !child_info) {
         r = fn_(WalkEntry{path_, rel_, nullptr, &child_info.error(), child});
       } else {
-        const bool release = child_info->is_dir && depth + 1 >= kHeldLevels && dir.IsOpen();
-        r = walk(child, path_, *child_info, depth + 1, release ? &dir : nullptr);
+        const bool release =
+            child_info->is_dir && depth + 1 >= kHeldLevels && dir.IsOpen();
+        r = walk(child, path_, *child_info, depth + 1,
+                 release ? &dir : nullptr);
         closed = release;
       }
       path_.resize(path_len);

@@ -2,7 +2,8 @@
 
 // The file-system layer. Path handling (cleaning, joining) lives in fs.cpp and
 // is the same on every platform; everything that calls the operating system
-// lives in one backend file: fs_posix.cpp now, fs_win32.cpp beside it later.
+// lives in one backend file, fs_posix.cpp or fs_win32.cpp (what both do alike
+// is in fs.cpp, declared for them in backend.hpp).
 // Failures come back as base::Error with the operation word, the path as
 // passed, and the system's text for the error code.
 //
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,14 +92,15 @@ std::string ParentOf(std::string_view clean_path,
 
 // What examining an entry tells.
 struct FileInfo {
-  uint32_t mode = 0;   // permission bits (mode & 07777)
+  uint32_t mode = 0;  // permission bits (mode & 07777)
   bool is_dir = false;
   bool is_link = false;
   bool is_regular = false;
-  uint64_t dev = 0;    // file identity: device and inode (Win32: volume
-  uint64_t ino = 0;    // serial number and file index)
+  uint64_t dev = 0;  // file identity: device and inode (Win32: volume
+  uint64_t ino = 0;  // serial number and file index)
   uint64_t size = 0;
-  uint64_t nlink = 1;  // names of the file: above 1, other paths reach its bytes
+  uint64_t nlink =
+      1;  // names of the file: above 1, other paths reach its bytes
 
   bool SameFile(const FileInfo& other) const {
     return dev == other.dev && ino == other.ino;
@@ -131,6 +134,10 @@ Result<std::string> Abs(std::string_view path);
 // language, else "winapi error #<code>"; the trailing line break removed.
 std::string SystemText(uint32_t code);
 #endif
+
+// The native handle of an open directory or file: a descriptor on POSIX, a
+// HANDLE on Win32. Nothing open is -1 on both (INVALID_HANDLE_VALUE).
+inline constexpr intptr_t kNoHandle = -1;
 
 // --- Directories (MkdirAll in fs.cpp, the rest in the backend) ---
 
@@ -169,7 +176,7 @@ class Dir {
   // Operation word "open".
   static Result<Dir> OpenBase(const std::string& path);
 
-  bool IsOpen() const { return handle_ != -1; }
+  bool IsOpen() const { return handle_ != kNoHandle; }
   // Whether a file created here with 0666 gets exactly NewFileMode(): no
   // inherited access list changes it. Known only for OpenBase directories.
   bool PlainCreateMode() const { return plain_create_mode_; }
@@ -178,7 +185,7 @@ class Dir {
 
  private:
   friend class DirAccess;
-  intptr_t handle_ = -1;
+  intptr_t handle_ = kNoHandle;
   bool plain_create_mode_ = false;
 };
 
@@ -198,6 +205,12 @@ struct At {
 // Status of the open directory `d` (its identity); operation word "stat".
 Result<FileInfo> Fstat(const Dir& d, const std::string& path);
 
+// Whether the open directory `d` is the entry examined as `id`: whether
+// Fstat(d) would give `id`'s identity. On Win32 the file indexes are compared
+// first and the volumes only when those match (see Identity).
+Result<bool> SameFile(const Dir& d, const std::string& path,
+                      const FileInfo& id);
+
 // Status of the entry at `at` itself, links not followed; operation word
 // "lstat".
 Result<FileInfo> Lstat(const At& at);
@@ -216,27 +229,40 @@ Result<DirReached> MkdirAt(const At& at, uint32_t perm);
 
 // The names in a directory, "." and ".." left out: one block of
 // NUL-terminated texts, so a huge directory costs little more than its names.
+// Beside a name may stand the entry's status as the listing told it.
 class Names {
  public:
   size_t size() const { return offsets_.size(); }
   // NUL-terminated; valid until the next Add.
   const char* operator[](size_t i) const { return blob_.data() + offsets_[i]; }
+  // The status the listing told for name `i`, or null.
+  const FileInfo* Info(size_t i) const {
+    return i < infos_.size() && infos_[i] ? &*infos_[i] : nullptr;
+  }
   void Add(std::string_view name);
+  void Add(std::string_view name, const FileInfo& info);
   // Ascending by the bytes of the names ('Z' before 'a').
   void Sort();
 
  private:
   std::string blob_;
   std::vector<size_t> offsets_;
+  // Empty while no name has a status; else one per name.
+  std::vector<std::optional<FileInfo>> infos_;
 };
 
 // Opens the directory at `at` for listing (its last element not followed when
 // it goes through `at.dir`); operation word "open".
 Result<Dir> OpenDir(const At& at);
 
-// Reads all names of the open directory `dir` into `names`, unsorted;
-// operation word "readdir" with `path`.
-Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names);
+// Reads all names of the open directory `dir`, whose own status is
+// `dir_info`, into `names`, unsorted; operation word "readdir" with `path`.
+// Where the listing tells all that Lstat would of an entry, its link count
+// aside, the status goes beside the name (Win32: for a directory or a
+// non-empty regular file that is no link, on the directory's volume; POSIX:
+// never).
+Result<void> ReadNames(const Dir& dir, const std::string& path,
+                       const FileInfo& dir_info, Names& names);
 
 // --- The tree walk (fs.cpp) ---
 
@@ -247,7 +273,9 @@ struct WalkEntry {
   const std::string& path;
   // The names between the root and the entry, joined by '/'; "" for the root.
   std::string_view rel;
-  // The entry examined without following links; null when that failed.
+  // The entry examined without following links; null when that failed. For
+  // an entry whose status came with the listing (see ReadNames), the link
+  // count is left at 1.
   const FileInfo* info;
   // The failure of examining the entry, or of opening or listing a directory;
   // null when there was none.
@@ -267,9 +295,9 @@ using WalkFunc = std::function<Result<void>(const WalkEntry&)>;
 //   reported, with the failure of opening or listing it if there was one;
 //   after such a failure, or an error from `fn`, the walk goes no deeper there
 //   and returns `fn`'s result;
-// - then its children in sorted order: each is examined, and when that fails
-//   `fn` gets its path with the failure (an error ends the walk), else it is
-//   walked by these same rules.
+// - then its children in sorted order: each is examined (unless the listing
+//   told its status), and when that fails `fn` gets its path with the
+//   failure (an error ends the walk), else it is walked by these same rules.
 // A directory's names are held only while its entries are walked; its handle
 // stays open meanwhile (closed beyond a fixed depth, reopened by path).
 Result<void> Walk(const std::string& root, const WalkFunc& fn);
@@ -297,7 +325,7 @@ class File {
 
  private:
   friend class FileAccess;
-  intptr_t handle_ = -1;
+  intptr_t handle_ = kNoHandle;
   bool created_ = false;
   bool through_link_ = false;
   // The file's permission bits where known, so SetMode can skip a change that
@@ -317,19 +345,37 @@ Result<File> OpenSource(const At& at);
 
 // Opens the file at `at` for reading and writing, creating it requesting 0666
 // when it is missing. An existing file is not emptied here: the caller checks
-// its identity and kind (Fstat) and then calls Truncate. Opening an existing
-// entry never waits (a pipe, a device). Operation word "open"; a directory in
-// the way gives the system's "is a directory" text, an entry that cannot be
-// opened as a file at all (a socket) NotRegularFile's.
+// its identity (SameFile) and kind (Fstat) and then calls Truncate. Opening an
+// existing entry never waits (a pipe, a device). Operation word "open"; a
+// directory in the way gives the system's "is a directory" text, an entry
+// that cannot be opened as a file at all (a socket) NotRegularFile's.
 Result<File> OpenDest(const At& at);
 
 // The failure for a destination that exists and is neither a regular file
 // nor a directory: operation word "open", `path`, "not a regular file".
 Error NotRegularFile(const std::string& path);
 
+// How much of an open file's identity Fstat asks for.
+enum class Identity {
+  kWhole,
+  // dev and ino left at 0 on Win32, where asking for the volume's serial
+  // number costs more than the rest: Wine fetches it from another process.
+  // POSIX gives the identity anyway.
+  kLeftOut,
+};
+
 // Status of the open file `f` (identity, size, mode); operation word "open",
 // since it belongs to opening. Remembers the mode for SetMode.
-Result<FileInfo> Fstat(File& f, const std::string& path);
+Result<FileInfo> Fstat(File& f, const std::string& path,
+                       Identity identity = Identity::kWhole);
+
+// Whether the open files `a` and `b` are one file: whether Fstat gives them
+// one identity. `a` has been examined by Fstat as `a_info`, with either
+// Identity. On Win32 the file indexes are compared first and the volumes only
+// when those match. Failures as Fstat's.
+Result<bool> SameFile(File& a, const FileInfo& a_info,
+                      const std::string& a_path, File& b,
+                      const std::string& b_path);
 
 // Empties the open file `f`; operation word "open" (creating or emptying the
 // destination is one step).

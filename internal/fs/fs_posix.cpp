@@ -4,13 +4,15 @@
 #include <fcntl.h>      // open, openat
 #include <sys/stat.h>   // stat, lstat, fstatat, mkdirat, fchmod, umask
 #include <sys/xattr.h>  // getxattr
-#include <unistd.h>     // read, write, close, getcwd, ftruncate, copy_file_range
+#include <unistd.h>  // read, write, close, getcwd, ftruncate, copy_file_range
 
 #include <algorithm>  // min
 #include <cerrno>
 #include <cstring>  // strerror
 #include <memory>   // unique_ptr
 #include <optional>
+
+#include "fs/backend.hpp"
 
 namespace fs {
 namespace {
@@ -73,11 +75,11 @@ const char* nameOf(const At& at) {
 }
 
 void closeFd(intptr_t& h) {
-  if (h != -1) {
+  if (h != kNoHandle) {
     // Not retried: on Linux the descriptor is gone even when close reports
     // EINTR, and a retry could close a descriptor opened meanwhile.
     ::close(static_cast<int>(h));
-    h = -1;
+    h = kNoHandle;
   }
 }
 
@@ -98,45 +100,6 @@ bool g_copy_range_unusable = false;
 
 }  // namespace
 
-class DirAccess {
- public:
-  static Dir Make(int fd, bool plain_create_mode) {
-    Dir d;
-    d.handle_ = fd;
-    d.plain_create_mode_ = plain_create_mode;
-    return d;
-  }
-};
-
-namespace {
-// How a destination file came to be open: made by this open, or there
-// before; reached by its own name, or through a symbolic link.
-enum class Origin { kExisting, kCreated };
-enum class Route { kDirect, kThroughLink };
-}  // namespace
-
-class FileAccess {
- public:
-  // `mode` is the file's permission bits where they are known without asking.
-  static File Make(int fd, Origin origin, std::optional<uint32_t> mode,
-                   Route route = Route::kDirect) {
-    File f;
-    f.handle_ = fd;
-    f.created_ = origin == Origin::kCreated;
-    f.through_link_ = route == Route::kThroughLink;
-    f.mode_known_ = mode.has_value();
-    f.mode_ = mode.value_or(0);
-    return f;
-  }
-  static void SetMode(File& f, uint32_t mode) {
-    f.mode_known_ = true;
-    f.mode_ = mode;
-  }
-  static bool ModeIs(const File& f, uint32_t mode) {
-    return f.mode_known_ && f.mode_ == mode;
-  }
-};
-
 Result<FileInfo> Stat(const std::string& path) {
   struct stat st {};
   if (onPath(path, [&] { return ::stat(path.c_str(), &st); }) != 0) {
@@ -154,29 +117,27 @@ Result<FileInfo> Lstat(const std::string& path) {
 }
 
 Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
-  const int fd = onPath(path, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+  const int fd =
+      onPath(path, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
   if (fd < 0) {
     return sysError("open", path, errno);
   }
+  // Closes `fd` on every way out.
+  const File file = FileAccess::Make(fd, Origin::kExisting, std::nullopt);
   std::string data;
   char buf[65536];
   while (data.size() < max_bytes) {
-    ssize_t n =
-        ::read(fd, buf, std::min(sizeof buf, max_bytes - data.size()));
+    const ssize_t n = retry([&] {
+      return ::read(fd, buf, std::min(sizeof buf, max_bytes - data.size()));
+    });
     if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      Error e = sysError("read", path, errno);
-      ::close(fd);
-      return e;
+      return sysError("read", path, errno);
     }
     if (n == 0) {
       break;
     }
     data.append(buf, static_cast<size_t>(n));
   }
-  ::close(fd);
   return data;
 }
 
@@ -198,11 +159,8 @@ Result<std::string> Abs(std::string_view path) {
   if (IsAbs(path)) {
     return Clean(path);
   }
-  auto wd = Getwd();
-  if (!wd) {
-    return wd.error();
-  }
-  return Join(*wd, path);
+  TAVRIN_TRY_ASSIGN(const auto wd, Getwd());
+  return Join(wd, path);
 }
 
 // --- Directories ---
@@ -214,7 +172,9 @@ Error PathNotFound(std::string op, const std::string& path) {
 }
 
 Result<void> Mkdir(const std::string& path, uint32_t perm) {
-  if (onPath(path, [&] { return ::mkdir(path.c_str(), static_cast<mode_t>(perm & 0777)); }) != 0) {
+  if (onPath(path, [&] {
+        return ::mkdir(path.c_str(), static_cast<mode_t>(perm & 0777));
+      }) != 0) {
     return sysError("mkdir", path, errno);
   }
   return {};
@@ -223,61 +183,53 @@ Result<void> Mkdir(const std::string& path, uint32_t perm) {
 Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
   if (at.dir != nullptr) {
     const int fd = fdOf(at);
-    if (onPath(at.path, [&] { return ::mkdirat(fd, at.name, static_cast<mode_t>(perm & 0777)); }) ==
-        0) {
+    if (onPath(at.path, [&] {
+          return ::mkdirat(fd, at.name, static_cast<mode_t>(perm & 0777));
+        }) == 0) {
       return DirReached::kPlain;
     }
     // Not following a link here costs nothing and tells it from a directory.
     struct stat st {};
-    if (errno == EEXIST &&
-        retry([&] { return ::fstatat(fd, at.name, &st, AT_SYMLINK_NOFOLLOW); }) == 0) {
+    if (errno == EEXIST && retry([&] {
+                             return ::fstatat(fd, at.name, &st,
+                                              AT_SYMLINK_NOFOLLOW);
+                           }) == 0) {
       if (S_ISDIR(st.st_mode)) {
         return DirReached::kPlain;
       }
-      if (S_ISLNK(st.st_mode) && retry([&] { return ::fstatat(fd, at.name, &st, 0); }) == 0 &&
+      if (S_ISLNK(st.st_mode) &&
+          retry([&] { return ::fstatat(fd, at.name, &st, 0); }) == 0 &&
           S_ISDIR(st.st_mode)) {
         return DirReached::kThroughLink;
       }
     }
   }
   // Anything unusual gets the full rules and their exact failure texts.
-  TAVRIN_TRY(MkdirAll(at.path, perm));
-  auto self = Lstat(at.path);
-  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
+  return MkdirAtByPath(at, perm);
 }
 
-Dir::Dir(Dir&& other) noexcept
-    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
-  other.handle_ = -1;
+void Dir::Close() {
+  closeFd(handle_);
 }
-
-Dir& Dir::operator=(Dir&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    plain_create_mode_ = other.plain_create_mode_;
-    other.handle_ = -1;
-  }
-  return *this;
-}
-
-void Dir::Close() { closeFd(handle_); }
 
 Result<Dir> Dir::OpenBase(const std::string& path) {
   // O_PATH: a base for *at calls needs no read permission, so a destination
   // directory made from a write-only source directory still works.
-  const int fd =
-      onPath(path, [&] { return ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+  const int fd = onPath(path, [&] {
+    return ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  });
   if (fd < 0) {
     return sysError("open", path, errno);
   }
-  return DirAccess::Make(fd, plainCreateMode(path));
+  return DirAccess::Make(
+      fd, plainCreateMode(path) ? CreateMode::kPlain : CreateMode::kUnknown);
 }
 
 Result<FileInfo> Lstat(const At& at) {
   struct stat st {};
-  if (onPath(at.path, [&] { return ::fstatat(fdOf(at), nameOf(at), &st, AT_SYMLINK_NOFOLLOW); }) !=
-      0) {
+  if (onPath(at.path, [&] {
+        return ::fstatat(fdOf(at), nameOf(at), &st, AT_SYMLINK_NOFOLLOW);
+      }) != 0) {
     return sysError("lstat", at.path, errno);
   }
   return infoOf(st);
@@ -286,20 +238,24 @@ Result<FileInfo> Lstat(const At& at) {
 Result<Dir> OpenDir(const At& at) {
   // Through a parent handle the entry was just examined as a directory; if it
   // has been swapped for a link since, it is not followed.
-  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (at.dir != nullptr ? O_NOFOLLOW : 0);
-  const int fd = onPath(at.path, [&] { return ::openat(fdOf(at), nameOf(at), flags); });
+  const int flags =
+      O_RDONLY | O_DIRECTORY | O_CLOEXEC | (at.dir != nullptr ? O_NOFOLLOW : 0);
+  const int fd =
+      onPath(at.path, [&] { return ::openat(fdOf(at), nameOf(at), flags); });
   if (fd < 0) {
     return sysError("open", at.path, errno);
   }
-  return DirAccess::Make(fd, false);
+  return DirAccess::Make(fd, CreateMode::kUnknown);
 }
 
-Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names) {
+Result<void> ReadNames(const Dir& dir, const std::string& path, const FileInfo&,
+                       Names& names) {
   constexpr size_t kBufSize = 64 * 1024;
   std::unique_ptr<char[]> buf(new char[kBufSize]);
   const int fd = static_cast<int>(dir.Native());
   for (;;) {
-    const ssize_t n = retry([&] { return ::getdents64(fd, buf.get(), kBufSize); });
+    const ssize_t n =
+        retry([&] { return ::getdents64(fd, buf.get(), kBufSize); });
     if (n < 0) {
       return sysError("readdir", path, errno);
     }
@@ -319,29 +275,9 @@ Result<void> ReadNames(const Dir& dir, const std::string& path, Names& names) {
 
 // --- Files ---
 
-File::File(File&& other) noexcept
-    : handle_(other.handle_),
-      created_(other.created_),
-      through_link_(other.through_link_),
-      mode_known_(other.mode_known_),
-      mode_(other.mode_) {
-  other.handle_ = -1;
+void File::Close() {
+  closeFd(handle_);
 }
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    created_ = other.created_;
-    through_link_ = other.through_link_;
-    mode_known_ = other.mode_known_;
-    mode_ = other.mode_;
-    other.handle_ = -1;
-  }
-  return *this;
-}
-
-void File::Close() { closeFd(handle_); }
 
 uint32_t NewFileMode() {
   // umask can only be read by setting it; this runs once, on one thread.
@@ -358,7 +294,8 @@ Result<File> OpenSource(const At& at) {
   // empty) instead of waiting forever; regular files ignore it, and
   // CopyData goes back to blocking reads where it matters.
   const int fd = onPath(at.path, [&] {
-    return ::openat(fdOf(at), nameOf(at), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return ::openat(fdOf(at), nameOf(at),
+                    O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   });
   if (fd < 0) {
     return sysError("open", at.path, errno);
@@ -374,7 +311,8 @@ Result<File> OpenDest(const At& at) {
   // query, and an existing file is never emptied before its identity is
   // checked.
   int fd = onPath(at.path, [&] {
-    return ::openat(dirfd, name, O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    return ::openat(dirfd, name,
+                    O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
   });
   if (fd >= 0) {
     std::optional<uint32_t> mode;
@@ -389,9 +327,11 @@ Result<File> OpenDest(const At& at) {
   // An existing entry. A link is not followed at first, so that a file
   // reached through one is known as such; and no open waits, so a pipe or a
   // device at the path can be told apart (Fstat) before anything is written.
-  constexpr int kExisting = O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  constexpr int kExisting =
+      O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   Route route = Route::kDirect;
-  fd = retry([&] { return ::openat(dirfd, name, kExisting | O_NOFOLLOW, 0666); });
+  fd = retry(
+      [&] { return ::openat(dirfd, name, kExisting | O_NOFOLLOW, 0666); });
   if (fd < 0 && errno == ELOOP) {
     route = Route::kThroughLink;
     fd = retry([&] { return ::openat(dirfd, name, kExisting, 0666); });
@@ -414,7 +354,13 @@ Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
   return infoOf(st);
 }
 
-Result<FileInfo> Fstat(File& f, const std::string& path) {
+Result<bool> SameFile(const Dir& d, const std::string& path,
+                      const FileInfo& id) {
+  TAVRIN_TRY_ASSIGN(const auto info, Fstat(d, path));
+  return info.SameFile(id);
+}
+
+Result<FileInfo> Fstat(File& f, const std::string& path, Identity) {
   struct stat st {};
   if (retry([&] { return ::fstat(static_cast<int>(f.Native()), &st); }) != 0) {
     return sysError("open", path, errno);
@@ -424,53 +370,87 @@ Result<FileInfo> Fstat(File& f, const std::string& path) {
   return info;
 }
 
+Result<bool> SameFile(File&, const FileInfo& a_info, const std::string&,
+                      File& b, const std::string& b_path) {
+  // `a_info` holds the identity whatever was asked for.
+  TAVRIN_TRY_ASSIGN(const auto b_info, Fstat(b, b_path));
+  return a_info.SameFile(b_info);
+}
+
 Result<void> Truncate(File& f, const std::string& path) {
-  if (retry([&] { return ::ftruncate(static_cast<int>(f.Native()), 0); }) != 0) {
+  if (retry([&] { return ::ftruncate(static_cast<int>(f.Native()), 0); }) !=
+      0) {
     return sysError("open", path, errno);
   }
   return {};
 }
 
-Result<void> CopyData(File& src, const std::string& src_path, File& dst,
-                      const std::string& dst_path, int64_t size_hint) {
-  const int in = static_cast<int>(src.Native());
-  const int out = static_cast<int>(dst.Native());
+namespace {
 
-  // The kernel copy moves the bytes without bringing them to user space (and
-  // shares extents where the file system can). Any failure hands over to the
-  // buffer loop at the offsets reached so far, which either gets past it or
-  // meets it again and says whether reading or writing failed.
-  if (!g_copy_range_unusable) {
-    constexpr size_t kRequest = size_t{1} << 30;
-    int64_t copied = 0;
-    for (;;) {
-      const ssize_t n = retry([&] {
-        return ::copy_file_range(in, nullptr, out, nullptr, kRequest, 0);
-      });
-      if (n > 0) {
-        copied += n;
-        // A short copy stops where the kernel's own reading met the end; when
-        // that is where the file ended at its examination, asking once more
-        // only to hear 0 is a system call per file for nothing.
-        if (static_cast<size_t>(n) < kRequest && copied == size_hint) {
-          return {};
-        }
-        continue;
+// How far the kernel copy got.
+enum class KernelCopy { kDone, kFallBack };
+
+// Copies from `in` to `out` in the kernel, without bringing the bytes to user
+// space (and sharing extents where the file system can). Any failure hands
+// over to the buffer loop at the offsets reached so far, which either gets
+// past it or meets it again and says whether reading or writing failed.
+KernelCopy copyInKernel(int in, int out, int64_t size_hint) {
+  constexpr size_t kRequest = size_t{1} << 30;
+  int64_t copied = 0;
+  for (;;) {
+    const ssize_t n = retry([&] {
+      return ::copy_file_range(in, nullptr, out, nullptr, kRequest, 0);
+    });
+    if (n > 0) {
+      copied += n;
+      // A short copy stops where the kernel's own reading met the end; when
+      // that is where the file ended at its examination, asking once more
+      // only to hear 0 is a system call per file for nothing.
+      if (static_cast<size_t>(n) < kRequest && copied == size_hint) {
+        return KernelCopy::kDone;
       }
-      const bool copied_any = copied > 0;
-      if (n == 0 && copied_any) {
-        return {};
-      }
-      // Nothing copied at all: an empty file, or a file whose size the
-      // kernel does not know (/proc and the like report 0); the buffer loop
-      // finds out which.
-      if (n < 0 && (errno == ENOSYS || errno == EXDEV || errno == EOPNOTSUPP)) {
-        g_copy_range_unusable = true;
-      }
-      break;
+      continue;
     }
+    if (n == 0 && copied > 0) {
+      return KernelCopy::kDone;
+    }
+    // Nothing copied at all: an empty file, or a file whose size the kernel
+    // does not know (/proc and the like report 0); the buffer loop finds out
+    // which.
+    if (n < 0 && (errno == ENOSYS || errno == EXDEV || errno == EOPNOTSUPP)) {
+      g_copy_range_unusable = true;
+    }
+    return KernelCopy::kFallBack;
   }
+}
 
+// Turns O_NONBLOCK off on `fd`; false when it was not on or stays on.
+bool makeBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags != -1 && (flags & O_NONBLOCK) != 0 &&
+         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1;
+}
+
+Result<void> writeAll(int out, const char* data, size_t size,
+                      const std::string& path) {
+  for (size_t done = 0; done < size;) {
+    const ssize_t w =
+        retry([&] { return ::write(out, data + done, size - done); });
+    if (w < 0) {
+      return sysError("write", path, errno);
+    }
+    if (w == 0) {
+      return ShortWrite(path);
+    }
+    done += static_cast<size_t>(w);
+  }
+  return {};
+}
+
+// Copies from `in` to `out` through one 32 KiB buffer until `in` reports its
+// end.
+Result<void> copyThroughBuffer(int in, const std::string& src_path, int out,
+                               const std::string& dst_path) {
   constexpr size_t kBufSize = 32 * 1024;
   char buf[kBufSize];
   for (;;) {
@@ -478,9 +458,7 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
     if (n < 0 && errno == EAGAIN) {
       // A pipe or device opened without blocking, with a writer but no data
       // yet: wait for it like any reader.
-      const int flags = ::fcntl(in, F_GETFL);
-      if (flags != -1 && (flags & O_NONBLOCK) != 0 &&
-          ::fcntl(in, F_SETFL, flags & ~O_NONBLOCK) != -1) {
+      if (makeBlocking(in)) {
         continue;
       }
       errno = EAGAIN;
@@ -491,28 +469,31 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
     if (n == 0) {
       return {};
     }
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = retry([&] { return ::write(out, buf + done, static_cast<size_t>(n - done)); });
-      if (w < 0) {
-        return sysError("write", dst_path, errno);
-      }
-      if (w == 0) {
-        Error e;
-        e.op = "write";
-        e.path = dst_path;
-        e.message = "short write";
-        return e;
-      }
-      done += w;
-    }
+    TAVRIN_TRY(writeAll(out, buf, static_cast<size_t>(n), dst_path));
   }
 }
 
-Result<void> SetMode(File& f, uint32_t perm, const std::string& path) {
-  if (FileAccess::ModeIs(f, perm)) {
+}  // namespace
+
+Result<void> CopyData(File& src, const std::string& src_path, File& dst,
+                      const std::string& dst_path, int64_t size_hint) {
+  const int in = static_cast<int>(src.Native());
+  const int out = static_cast<int>(dst.Native());
+  if (!g_copy_range_unusable &&
+      copyInKernel(in, out, size_hint) == KernelCopy::kDone) {
     return {};
   }
-  if (retry([&] { return ::fchmod(static_cast<int>(f.Native()), static_cast<mode_t>(perm)); }) != 0) {
+  return copyThroughBuffer(in, src_path, out, dst_path);
+}
+
+Result<void> SetMode(File& f, uint32_t perm, const std::string& path) {
+  if (FileAccess::Mode(f) == perm) {
+    return {};
+  }
+  if (retry([&] {
+        return ::fchmod(static_cast<int>(f.Native()),
+                        static_cast<mode_t>(perm));
+      }) != 0) {
     return sysError("chmod", path, errno);
   }
   FileAccess::SetMode(f, perm);

@@ -75,15 +75,9 @@ TEST(PathTest, CleanAndJoin) {
     const char* b;
     const char* want;
   } joins[] = {
-      {"", "", ""},
-      {"a", "", "a"},
-      {"", "b", "b"},
-      {"a/", "b", "a/b"},
-      {"a", "/b", "a/b"},
-      {"/", "b", "/b"},
-      {".", "b", "b"},
-      {"a/b", "../c", "a/c"},
-      {"./src//", "x", "src/x"},
+      {"", "", ""},       {"a", "", "a"},         {"", "b", "b"},
+      {"a/", "b", "a/b"}, {"a", "/b", "a/b"},     {"/", "b", "/b"},
+      {".", "b", "b"},    {"a/b", "../c", "a/c"}, {"./src//", "x", "src/x"},
   };
   for (const JoinCase& c : joins) {
     SCOPED_TRACE(std::string(c.a) + " + " + c.b);
@@ -107,7 +101,11 @@ TEST(PathTest, ParentOf) {
   struct Case {
     const char* in;
     const char* want;
-  } cases[] = {{"n", "."}, {"/n", "/"}, {"a/b", "a"}, {"/a/b/c", "/a/b"}, {"../n", ".."}};
+  } cases[] = {{"n", "."},
+               {"/n", "/"},
+               {"a/b", "a"},
+               {"/a/b/c", "/a/b"},
+               {"../n", ".."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(fs::ParentOf(c.in, kPosix), c.want);
@@ -136,7 +134,8 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
 #endif
       {"dot-dot over a missing element", t / "gone/../dd", ""},
       {"a file in the way", t / "file", "mkdir " + t / "file" + ": {not-dir}"},
-      {"a file as parent", t / "file/sub/x", "mkdir " + t / "file" + ": {not-dir}"},
+      {"a file as parent", t / "file/sub/x",
+       "mkdir " + t / "file" + ": {not-dir}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,10 +169,11 @@ struct Seen {
   std::string what;  // "dir", "file", "link" or the failure text
 };
 
-std::vector<Seen> walkAll(const std::string& root,
-                          const std::function<base::Result<void>(const fs::WalkEntry&)>& also =
-                              nullptr,
-                          std::string* result = nullptr) {
+std::vector<Seen> walkAll(
+    const std::string& root,
+    const std::function<base::Result<void>(const fs::WalkEntry&)>& also =
+        nullptr,
+    std::string* result = nullptr) {
   std::vector<Seen> seen;
   auto r = fs::Walk(root, [&](const fs::WalkEntry& e) -> base::Result<void> {
     std::string what;
@@ -205,7 +205,8 @@ TEST(WalkTest, VisitsDepthFirstInByteOrder) {
   for (const char* d : {"src", "src/a", "src/a/empty", "src/Z", "src/_"}) {
     stdfs::create_directory(t / d);
   }
-  for (const char* f : {"src/a/x", "src/Z/y", "src/b", "src/\xc3\xa9", "src/~"}) {
+  for (const char* f :
+       {"src/a/x", "src/Z/y", "src/b", "src/\xc3\xa9", "src/~"}) {
     writeFile(t / f, "1");
   }
 #ifndef _WIN32
@@ -248,7 +249,8 @@ TEST(WalkTest, RootAsGivenChildrenCleaned) {
   TempDir t;
   stdfs::create_directory(t / "src");
   writeFile(t / "src/f", "1");
-  for (const std::string& root : {t / "src/", t / "./src//", t / "src/../src/."}) {
+  for (const std::string& root :
+       {t / "src/", t / "./src//", t / "src/../src/."}) {
     SCOPED_TRACE(root);
     const std::vector<Seen> got = walkAll(root);
     ASSERT_EQ(got.size(), 2u);
@@ -338,6 +340,28 @@ TEST(WalkTest, UnreadableDirectory) {
 #endif
 }
 
+TEST(NamesTest, StatusesStayWithTheirNamesWhenSorted) {
+  fs::FileInfo a;
+  a.ino = 1;
+  fs::FileInfo c;
+  c.ino = 3;
+  fs::Names names;
+  names.Add("b");
+  names.Add("c", c);
+  names.Add("a", a);
+  names.Add("B");
+  names.Sort();
+  ASSERT_EQ(names.size(), 4u);
+  const char* want_names[] = {"B", "a", "b", "c"};
+  const uint64_t want_ino[] = {0, 1, 0, 3};  // 0: no status
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_STREQ(names[i], want_names[i]);
+    const fs::FileInfo* info = names.Info(i);
+    EXPECT_EQ(info != nullptr ? info->ino : 0, want_ino[i]);
+  }
+}
+
 // Deeper than the walk keeps handles open: directories get closed and
 // reopened, and every entry must still be reachable through its `at`.
 TEST(WalkTest, DeepTreeReachesEveryEntry) {
@@ -395,7 +419,8 @@ std::string copyOne(const std::string& src, const std::string& dst) {
 
 TEST(CopyDataTest, CopiesEveryByte) {
   TempDir t;
-  for (size_t size : {size_t{0}, size_t{1}, size_t{32768}, size_t{32769}, size_t{3} << 20}) {
+  for (size_t size :
+       {size_t{0}, size_t{1}, size_t{32768}, size_t{32769}, size_t{3} << 20}) {
     SCOPED_TRACE(size);
     std::string data(size, '\0');
     for (size_t i = 0; i < size; ++i) {
@@ -436,11 +461,13 @@ TEST(CopyDataTest, SaysWhetherReadingOrWritingFailed) {
   TempDir t;
   stdfs::create_directory(t / "dir");
   writeFile(t / "in", std::string(100000, 'x'));
-  EXPECT_EQ(copyOne(t / "dir", t / "out"), WithSystemTexts("read " + t / "dir" + ": {read-dir}"));
+  EXPECT_EQ(copyOne(t / "dir", t / "out"),
+            WithSystemTexts("read " + t / "dir" + ": {read-dir}"));
   EXPECT_EQ(readFile(t / "out"), "");
 #ifndef _WIN32  // a device that is always full
   if (stdfs::exists("/dev/full")) {
-    EXPECT_EQ(copyOne(t / "in", "/dev/full"), "write /dev/full: No space left on device");
+    EXPECT_EQ(copyOne(t / "in", "/dev/full"),
+              "write /dev/full: No space left on device");
   }
 #endif
 }
@@ -463,7 +490,8 @@ TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToEmpty) {
 
   auto dir = fs::OpenDest(fs::At(t / "d"));
   ASSERT_FALSE(dir);
-  EXPECT_EQ(dir.error().Text(), WithSystemTexts("open " + t / "d" + ": {is-dir}"));
+  EXPECT_EQ(dir.error().Text(),
+            WithSystemTexts("open " + t / "d" + ": {is-dir}"));
 }
 
 // What lies behind an existing destination entry is known from the queries
@@ -526,11 +554,13 @@ TEST(MkdirAtTest, TellsADirectoryReachedThroughALink) {
 #endif
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + (c.through_base ? " through the base" : " by path"));
+    SCOPED_TRACE(std::string(c.name) +
+                 (c.through_base ? " through the base" : " by path"));
     const std::string path = t / c.name;
     const fs::Dir none;
-    auto r = fs::MkdirAt(fs::At(c.through_base ? *base : none, c.name, path), 0755);
-    const std::string got = !r                                   ? r.error().Text()
+    auto r =
+        fs::MkdirAt(fs::At(c.through_base ? *base : none, c.name, path), 0755);
+    const std::string got = !r ? r.error().Text()
                             : *r == fs::DirReached::kThroughLink ? "link"
                                                                  : "plain";
     EXPECT_EQ(got, c.want);
@@ -556,28 +586,35 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
   } cases[] = {
       {"Stat", [&] { return textOf(fs::Stat(dir)); }, "{stat} " + dir},
       {"Lstat", [&] { return textOf(fs::Lstat(dir)); }, "{lstat} " + dir},
-      {"Lstat at", [&] { return textOf(fs::Lstat(fs::At(file))); }, "{lstat} " + file},
+      {"Lstat at", [&] { return textOf(fs::Lstat(fs::At(file))); },
+       "{lstat} " + file},
       {"ReadFile", [&] { return textOf(fs::ReadFile(file)); }, "open " + file},
-      {"Mkdir", [&] { return textOf(fs::Mkdir(fresh, 0755)); }, "mkdir " + fresh},
+      {"Mkdir", [&] { return textOf(fs::Mkdir(fresh, 0755)); },
+       "mkdir " + fresh},
       {"MkdirAll", [&] { return textOf(fs::MkdirAll(fresh, 0755)); },
        "mkdir " + fresh.substr(0, fresh.size() - 2)},
       {"MkdirAt", [&] { return textOf(fs::MkdirAt(fs::At(fresh), 0755)); },
        "mkdir " + fresh.substr(0, fresh.size() - 2)},
-      {"OpenBase", [&] { return textOf(fs::Dir::OpenBase(dir)); }, "open " + dir},
-      {"OpenDir", [&] { return textOf(fs::OpenDir(fs::At(dir))); }, "open " + dir},
-      {"OpenSource", [&] { return textOf(fs::OpenSource(fs::At(file))); }, "open " + file},
-      {"OpenDest", [&] { return textOf(fs::OpenDest(fs::At(file))); }, "open " + file},
+      {"OpenBase", [&] { return textOf(fs::Dir::OpenBase(dir)); },
+       "open " + dir},
+      {"OpenDir", [&] { return textOf(fs::OpenDir(fs::At(dir))); },
+       "open " + dir},
+      {"OpenSource", [&] { return textOf(fs::OpenSource(fs::At(file))); },
+       "open " + file},
+      {"OpenDest", [&] { return textOf(fs::OpenDest(fs::At(file))); },
+       "open " + file},
       {"Walk",
        [&] {
          std::string seen;
-         return textOf(fs::Walk(dir,
-                                [&](const fs::WalkEntry& e) -> base::Result<void> {
-                                  if (e.err != nullptr) {
-                                    return *e.err;
-                                  }
-                                  seen += e.path + ";";
-                                  return {};
-                                })) +
+         return textOf(
+                    fs::Walk(dir,
+                             [&](const fs::WalkEntry& e) -> base::Result<void> {
+                               if (e.err != nullptr) {
+                                 return *e.err;
+                               }
+                               seen += e.path + ";";
+                               return {};
+                             })) +
                 seen;
        },
        "{lstat} " + dir},
@@ -599,8 +636,10 @@ TEST(SetModeTest, SetsBitsThroughABaseDirectory) {
     const char* name;
     uint32_t perm;
     uint32_t want_windows;
-  } cases[] = {
-      {"a", 0444, 0444}, {"b", 0600, 0666}, {"c", 0755, 0666}, {"d", fs::NewFileMode(), 0666}};
+  } cases[] = {{"a", 0444, 0444},
+               {"b", 0600, 0666},
+               {"c", 0755, 0666},
+               {"d", fs::NewFileMode(), 0666}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = t / c.name;
@@ -608,7 +647,8 @@ TEST(SetModeTest, SetsBitsThroughABaseDirectory) {
     ASSERT_TRUE(f);
     ASSERT_TRUE(fs::SetMode(*f, c.perm, path));
     f->Close();
-    const uint32_t want = fs::kNativeStyle == fs::PathStyle::kWindows ? c.want_windows : c.perm;
+    const uint32_t want =
+        fs::kNativeStyle == fs::PathStyle::kWindows ? c.want_windows : c.perm;
     EXPECT_EQ(static_cast<uint32_t>(stdfs::status(path).permissions()), want);
   }
 }

@@ -1,11 +1,15 @@
 #include "fs/fs.hpp"
 
-#include <windows.h>  // CreateFileW, FindFirstFileExW, FormatMessageW, ...
+#include <windows.h>   // CreateFileW, FindFirstFileExW, FormatMessageW, ...
+#include <winternl.h>  // NtQueryInformationFile, FILE_INTERNAL_INFORMATION
 
 #include <algorithm>  // std::min
+#include <memory>     // unique_ptr
+#include <optional>
 #include <string>
 
 #include "base/wide.hpp"
+#include "fs/backend.hpp"
 
 namespace fs {
 namespace {
@@ -113,6 +117,11 @@ bool isLinkTag(DWORD attrs, DWORD tag) {
 
 // The mode word from the attributes: the read-only attribute alone sets the
 // permission bits; a directory adds 0111.
+uint32_t modeOf(DWORD attrs, bool is_dir) {
+  const uint32_t mode = (attrs & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
+  return is_dir ? mode | 0111 : mode;
+}
+
 FileInfo infoOf(const BY_HANDLE_FILE_INFORMATION& fi, bool is_link,
                 DWORD file_type) {
   FileInfo info;
@@ -120,10 +129,7 @@ FileInfo infoOf(const BY_HANDLE_FILE_INFORMATION& fi, bool is_link,
   info.is_link = is_link;
   info.is_dir = !is_link && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
   info.is_regular = !is_link && !info.is_dir && file_type == FILE_TYPE_DISK;
-  info.mode = (attrs & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
-  if (info.is_dir) {
-    info.mode |= 0111;
-  }
+  info.mode = modeOf(attrs, info.is_dir);
   info.dev = fi.dwVolumeSerialNumber;
   info.ino =
       (static_cast<uint64_t>(fi.nFileIndexHigh) << 32) | fi.nFileIndexLow;
@@ -156,6 +162,52 @@ Result<FileInfo> infoOfHandle(HANDLE h, const std::string& path,
     return lastError("GetFileType", path);
   }
   return infoOf(fi, is_link, type);
+}
+
+// Examines the open handle `h` as infoOfHandle does, links aside, but
+// without its identity (dev and ino left at 0): the queries for attributes,
+// size and link count leave the volume alone.
+Result<FileInfo> statusOfHandle(HANDLE h, const std::string& path) {
+  FILE_BASIC_INFO basic{};
+  FILE_STANDARD_INFO standard{};
+  if (!GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) ||
+      !GetFileInformationByHandleEx(h, FileStandardInfo, &standard,
+                                    sizeof standard)) {
+    return lastError("GetFileInformationByHandleEx", path);
+  }
+  SetLastError(ERROR_SUCCESS);
+  const DWORD type = GetFileType(h);
+  if (type == FILE_TYPE_UNKNOWN && GetLastError() != ERROR_SUCCESS) {
+    return lastError("GetFileType", path);
+  }
+  FileInfo info;
+  info.is_dir = (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  info.is_regular = !info.is_dir && type == FILE_TYPE_DISK;
+  info.mode = modeOf(basic.FileAttributes, info.is_dir);
+  info.size = static_cast<uint64_t>(standard.EndOfFile.QuadPart);
+  info.nlink = standard.NumberOfLinks;
+  return info;
+}
+
+// The file index of the open handle `h`, the part of its identity that
+// GetFileInformationByHandle gives as nFileIndexHigh/Low, without the
+// volume's serial number that call asks for too: Wine fetches that from
+// another process, some half a millisecond each. Nothing when the system
+// does not tell.
+std::optional<uint64_t> fileIndexOf(HANDLE h) {
+  // Looked up rather than imported: ntdll is in every process, and the
+  // executable keeps to its two imports.
+  using Query = decltype(&NtQueryInformationFile);
+  static const auto query =
+      reinterpret_cast<Query>(reinterpret_cast<void (*)()>(GetProcAddress(
+          GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  IO_STATUS_BLOCK io{};
+  FILE_INTERNAL_INFORMATION internal{};
+  if (query == nullptr ||
+      query(h, &io, &internal, sizeof internal, FileInternalInformation) < 0) {
+    return std::nullopt;
+  }
+  return static_cast<uint64_t>(internal.IndexNumber.QuadPart);
 }
 
 Result<FileInfo> statPath(const std::string& path, bool follow) {
@@ -200,11 +252,21 @@ HANDLE handleOf(intptr_t native) {
   return reinterpret_cast<HANDLE>(native);
 }
 
+intptr_t nativeOf(HANDLE h) {
+  return reinterpret_cast<intptr_t>(h);
+}
+
 void closeHandle(intptr_t& h) {
-  if (h != -1) {
+  if (h != kNoHandle) {
     CloseHandle(handleOf(h));
-    h = -1;
+    h = kNoHandle;
   }
+}
+
+// New files get the attributes the creation asks for; access lists do not
+// show in the read-only state.
+Dir dirOf(HANDLE h) {
+  return DirAccess::Make(nativeOf(h), CreateMode::kPlain);
 }
 
 }  // namespace
@@ -229,38 +291,6 @@ std::string SystemText(uint32_t code) {
   return Narrow(std::wstring_view(buf, n));
 }
 
-class DirAccess {
- public:
-  static Dir Make(HANDLE h) {
-    Dir d;
-    d.handle_ = reinterpret_cast<intptr_t>(h);
-    // New files get the attributes the creation asks for; access lists do
-    // not show in the read-only state.
-    d.plain_create_mode_ = true;
-    return d;
-  }
-};
-
-class FileAccess {
- public:
-  static File Make(HANDLE h, bool created, bool mode_known, uint32_t mode,
-                   bool through_link = false) {
-    File f;
-    f.handle_ = reinterpret_cast<intptr_t>(h);
-    f.created_ = created;
-    f.through_link_ = through_link;
-    f.mode_known_ = mode_known;
-    f.mode_ = mode;
-    return f;
-  }
-  static void SetMode(File& f, uint32_t mode) {
-    f.mode_known_ = true;
-    f.mode_ = mode;
-  }
-  static bool Known(const File& f) { return f.mode_known_; }
-  static uint32_t Mode(const File& f) { return f.mode_; }
-};
-
 Result<FileInfo> Stat(const std::string& path) {
   return statPath(path, true);
 }
@@ -283,6 +313,9 @@ Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("open", path);
   }
+  // Closes `h` on every way out.
+  const File file =
+      FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt);
   std::string data;
   char buf[65536];
   while (data.size() < max_bytes) {
@@ -290,16 +323,13 @@ Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
     const DWORD want = static_cast<DWORD>(
         std::min<size_t>(sizeof buf, max_bytes - data.size()));
     if (!::ReadFile(h, buf, want, &n, nullptr)) {
-      Error e = lastError("read", path);
-      CloseHandle(h);
-      return e;
+      return lastError("read", path);
     }
     if (n == 0) {
       break;
     }
     data.append(buf, n);
   }
-  CloseHandle(h);
   return data;
 }
 
@@ -352,29 +382,23 @@ Result<void> Mkdir(const std::string& path, uint32_t) {
 }
 
 Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
-  if (!hasNul(at.path) && CreateDirectoryW(sysPath(at.path).c_str(), nullptr)) {
-    return DirReached::kPlain;
+  if (!hasNul(at.path)) {
+    const std::wstring name = sysPath(at.path);
+    if (CreateDirectoryW(name.c_str(), nullptr)) {
+      return DirReached::kPlain;
+    }
+    // A directory there that is no link is what the full rules settle on
+    // too; its attributes tell without the volume query that Stat makes.
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+      const DWORD attrs = GetFileAttributesW(name.c_str());
+      if (attrs != INVALID_FILE_ATTRIBUTES &&
+          (attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
+              FILE_ATTRIBUTE_DIRECTORY) {
+        return DirReached::kPlain;
+      }
+    }
   }
-  if (auto r = MkdirAll(at.path, perm); !r) {
-    return r.error();
-  }
-  auto self = Lstat(at.path);
-  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
-}
-
-Dir::Dir(Dir&& other) noexcept
-    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
-  other.handle_ = -1;
-}
-
-Dir& Dir::operator=(Dir&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    plain_create_mode_ = other.plain_create_mode_;
-    other.handle_ = -1;
-  }
-  return *this;
+  return MkdirAtByPath(at, perm);
 }
 
 void Dir::Close() {
@@ -391,11 +415,22 @@ Result<Dir> Dir::OpenBase(const std::string& path) {
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("open", path);
   }
-  return DirAccess::Make(h);
+  return dirOf(h);
 }
 
 Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
   return infoOfHandle(handleOf(d.Native()), path, false);
+}
+
+Result<bool> SameFile(const Dir& d, const std::string& path,
+                      const FileInfo& id) {
+  // Another file index is another file, on whatever volume.
+  if (const auto index = fileIndexOf(handleOf(d.Native()));
+      index && *index != id.ino) {
+    return false;
+  }
+  TAVRIN_TRY_ASSIGN(const auto info, Fstat(d, path));
+  return info.SameFile(id);
 }
 
 Result<Dir> OpenDir(const At& at) {
@@ -410,69 +445,78 @@ Result<Dir> OpenDir(const At& at) {
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("open", at.path);
   }
-  return DirAccess::Make(h);
+  return dirOf(h);
 }
 
-Result<void> ReadNames(const Dir&, const std::string& path, Names& names) {
-  if (hasNul(path)) {
-    return sysError("readdir", path, ERROR_INVALID_NAME);
+namespace {
+
+// The status of the listed entry `e` of a directory whose own status is
+// `dir_info`, where the listing tells all that Lstat would: for a directory
+// or a regular file that is not empty. Everything else is left to Lstat:
+// links (Wine shows a Linux link to a directory as the directory itself to a
+// handle, but as a link here), entries without a file index (Wine gives none
+// to an entry on another Linux file system, where the volume would differ),
+// and empty files (Wine lists a Linux pipe, socket or device as an empty
+// file; only a handle tells them apart). A volume mounted on a directory
+// shows as a link.
+std::optional<FileInfo> listedInfo(const FILE_ID_BOTH_DIR_INFO& e,
+                                   const FileInfo& dir_info) {
+  const DWORD attrs = e.FileAttributes;
+  const bool is_dir = (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if ((attrs & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0 ||
+      e.FileId.QuadPart == 0 || (!is_dir && e.EndOfFile.QuadPart <= 0)) {
+    return std::nullopt;
   }
-  std::wstring pattern = sysPath(path);
-  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' &&
-      pattern.back() != L':') {
-    pattern.push_back(L'\\');
-  }
-  pattern.push_back(L'*');
-  WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &fd,
-                              FindExSearchNameMatch, nullptr,
-                              FIND_FIRST_EX_LARGE_FETCH);
-  if (h == INVALID_HANDLE_VALUE) {
-    const DWORD code = GetLastError();
-    if (code == ERROR_FILE_NOT_FOUND) {
-      return {};  // not even "." and "..": nothing in it
-    }
-    return sysError("readdir", path, code);
-  }
-  for (;;) {
-    const std::wstring_view name(fd.cFileName);
-    if (name != L"." && name != L"..") {
-      names.Add(Narrow(name));
-    }
-    if (!FindNextFileW(h, &fd)) {
+  FileInfo info;
+  info.is_dir = is_dir;
+  info.is_regular = !is_dir;
+  info.mode = modeOf(attrs, is_dir);
+  info.dev = dir_info.dev;
+  info.ino = static_cast<uint64_t>(e.FileId.QuadPart);
+  info.size = static_cast<uint64_t>(e.EndOfFile.QuadPart);
+  return info;
+}
+
+}  // namespace
+
+Result<void> ReadNames(const Dir& dir, const std::string& path,
+                       const FileInfo& dir_info, Names& names) {
+  // Through the handle OpenDir made, in batches whose entries carry their
+  // attributes, size and file index too.
+  constexpr DWORD kBufSize = 64 * 1024;
+  std::unique_ptr<char[]> buf(new char[kBufSize]);
+  for (bool first = true;; first = false) {
+    if (!GetFileInformationByHandleEx(handleOf(dir.Native()),
+                                      FileIdBothDirectoryInfo, buf.get(),
+                                      kBufSize)) {
       const DWORD code = GetLastError();
-      FindClose(h);
-      if (code == ERROR_NO_MORE_FILES) {
-        return {};
+      if (code == ERROR_NO_MORE_FILES ||
+          (first && code == ERROR_FILE_NOT_FOUND)) {
+        return {};  // the end, or nothing in it (not even "." and "..")
       }
-      return sysError("FindNextFile", path, code);
+      // A later batch fails as FindNextFileW, which continues a listing, would.
+      return sysError(first ? "readdir" : "FindNextFile", path, code);
+    }
+    for (const char* at = buf.get();;) {
+      const auto& e = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(at);
+      const std::wstring_view name(e.FileName,
+                                   e.FileNameLength / sizeof(wchar_t));
+      if (name != L"." && name != L"..") {
+        if (const auto info = listedInfo(e, dir_info)) {
+          names.Add(Narrow(name), *info);
+        } else {
+          names.Add(Narrow(name));
+        }
+      }
+      if (e.NextEntryOffset == 0) {
+        break;
+      }
+      at += e.NextEntryOffset;
     }
   }
 }
 
 // --- Files ---
-
-File::File(File&& other) noexcept
-    : handle_(other.handle_),
-      created_(other.created_),
-      through_link_(other.through_link_),
-      mode_known_(other.mode_known_),
-      mode_(other.mode_) {
-  other.handle_ = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    created_ = other.created_;
-    through_link_ = other.through_link_;
-    mode_known_ = other.mode_known_;
-    mode_ = other.mode_;
-    other.handle_ = -1;
-  }
-  return *this;
-}
 
 void File::Close() {
   closeHandle(handle_);
@@ -494,7 +538,7 @@ Result<File> OpenSource(const At& at) {
   if (h == INVALID_HANDLE_VALUE) {
     return lastError("open", at.path);
   }
-  return FileAccess::Make(h, false, false, 0);
+  return FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt);
 }
 
 Result<File> OpenDest(const At& at) {
@@ -509,7 +553,7 @@ Result<File> OpenDest(const At& at) {
   HANDLE h = CreateFileW(name.c_str(), kAccess, kShare, nullptr, CREATE_NEW,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
-    return FileAccess::Make(h, true, true, NewFileMode());
+    return FileAccess::Make(nativeOf(h), Origin::kCreated, NewFileMode());
   }
   DWORD code = GetLastError();
   if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) {
@@ -534,23 +578,33 @@ Result<File> OpenDest(const At& at) {
   // Overwriting a read-only, hidden or system file is refused by the system
   // when it empties the file on opening; opened without emptying, the same
   // refusal is ours to make. (Wine lets an administrator write a read-only
-  // file.)
-  BY_HANDLE_FILE_INFORMATION fi{};
-  if (GetFileInformationByHandle(h, &fi) &&
-      (fi.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                              FILE_ATTRIBUTE_SYSTEM)) != 0) {
+  // file.) Only the attributes are asked for: GetFileInformationByHandle
+  // would ask for the volume's serial number too, which Wine fetches from
+  // another process.
+  FILE_BASIC_INFO basic{};
+  if (GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) &&
+      (basic.FileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                               FILE_ATTRIBUTE_SYSTEM)) != 0) {
     CloseHandle(h);
     return sysError("open", at.path, ERROR_ACCESS_DENIED);
   }
   // A file reached through a link: the system's final name for what opened
   // is not the name asked for. (Wine shows a Linux link to a file as the
   // file itself; only the final name gives it away.)
-  const bool through_link = !sameFinalPath(h, name);
-  return FileAccess::Make(h, false, false, 0, through_link);
+  const Route route =
+      sameFinalPath(h, name) ? Route::kDirect : Route::kThroughLink;
+  return FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt, route);
 }
 
-Result<FileInfo> Fstat(File& f, const std::string& path) {
-  auto info = infoOfHandle(handleOf(f.Native()), path, false);
+Result<FileInfo> Fstat(File& f, const std::string& path, Identity identity) {
+  HANDLE h = handleOf(f.Native());
+  Result<FileInfo> info = identity == Identity::kLeftOut
+                              ? statusOfHandle(h, path)
+                              : infoOfHandle(h, path, false);
+  if (!info && identity == Identity::kLeftOut) {
+    // What the shorter way cannot tell fails as it always has.
+    info = infoOfHandle(h, path, false);
+  }
   if (!info) {
     Error e = info.error();
     e.op = "open";
@@ -558,6 +612,19 @@ Result<FileInfo> Fstat(File& f, const std::string& path) {
   }
   FileAccess::SetMode(f, info->mode);
   return info;
+}
+
+Result<bool> SameFile(File& a, const FileInfo&, const std::string& a_path,
+                      File& b, const std::string& b_path) {
+  // Another file index is another file, on whatever volume.
+  const auto a_index = fileIndexOf(handleOf(a.Native()));
+  const auto b_index = fileIndexOf(handleOf(b.Native()));
+  if (a_index && b_index && *a_index != *b_index) {
+    return false;
+  }
+  TAVRIN_TRY_ASSIGN(const auto a_info, Fstat(a, a_path));
+  TAVRIN_TRY_ASSIGN(const auto b_info, Fstat(b, b_path));
+  return a_info.SameFile(b_info);
 }
 
 Result<void> Truncate(File& f, const std::string& path) {
@@ -600,11 +667,7 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
         return lastError("write", dst_path);
       }
       if (w == 0) {
-        Error e;
-        e.op = "write";
-        e.path = dst_path;
-        e.message = "short write";
-        return e;
+        return ShortWrite(dst_path);
       }
       done += w;
     }
@@ -617,8 +680,8 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
 Result<void> SetMode(File& f, uint32_t perm, const std::string& path) {
   // Only the owner-write bit counts: clear means read-only.
   const bool want_read_only = (perm & 0200) == 0;
-  if (FileAccess::Known(f) &&
-      ((FileAccess::Mode(f) & 0200) == 0) == want_read_only) {
+  if (const auto known = FileAccess::Mode(f);
+      known && ((*known & 0200) == 0) == want_read_only) {
     return {};
   }
   HANDLE h = handleOf(f.Native());

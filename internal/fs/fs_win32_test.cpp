@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
 #include "fs/fs.hpp"
@@ -199,6 +200,58 @@ TEST(Win32FileTest, DestinationRules) {
                                         fs::SystemText(ERROR_PATH_NOT_FOUND));
 }
 
+// SameFile compares file indexes before volumes; its answers must be those
+// of the whole identities, and Fstat without the identity the rest of them.
+TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
+  WinTempDir t;
+  writeFile(t / "a", "aaa");
+  writeFile(t / "b", "b");
+  ASSERT_TRUE(
+      CreateHardLinkW(wide(t / "h").c_str(), wide(t / "a").c_str(), nullptr));
+  struct Case {
+    std::string x, y;
+    bool same;
+  } cases[] = {
+      {t / "a", t.path() + "\\.\\a", true},
+      {t / "a", t / "h", true},
+      {t / "a", t / "b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    auto x = fs::OpenSource(fs::At(c.x));
+    auto y = fs::OpenSource(fs::At(c.y));
+    ASSERT_TRUE(x && y);
+    auto x_info = fs::Fstat(*x, c.x, fs::Identity::kLeftOut);
+    ASSERT_TRUE(x_info);
+    auto same = fs::SameFile(*x, *x_info, c.x, *y, c.y);
+    ASSERT_TRUE(same) << same.error().Text();
+    EXPECT_EQ(*same, c.same);
+  }
+
+  auto f = fs::OpenSource(fs::At(t / "h"));
+  ASSERT_TRUE(f);
+  auto whole = fs::Fstat(*f, t / "h");
+  auto part = fs::Fstat(*f, t / "h", fs::Identity::kLeftOut);
+  ASSERT_TRUE(whole && part);
+  EXPECT_EQ(part->is_regular, whole->is_regular);
+  EXPECT_EQ(part->is_dir, whole->is_dir);
+  EXPECT_EQ(part->mode, whole->mode);
+  EXPECT_EQ(part->size, 3u);
+  EXPECT_EQ(part->nlink, 2u);
+  EXPECT_EQ(part->ino, 0u);
+
+  auto dir = fs::Dir::OpenBase(t.path());
+  auto dir_info = fs::Stat(t.path());
+  auto file_info = fs::Stat(t / "a");
+  ASSERT_TRUE(dir && dir_info && file_info);
+  for (const auto& [id, want] :
+       {std::pair{*dir_info, true}, std::pair{*file_info, false}}) {
+    auto same = fs::SameFile(*dir, t.path(), id);
+    ASSERT_TRUE(same) << same.error().Text();
+    EXPECT_EQ(*same, want);
+  }
+}
+
 TEST(Win32FileTest, SourceDirectoryOpensAndFailsToRead) {
   TempDir t;
   ASSERT_TRUE(CreateDirectoryW(wide(t / "dir").c_str(), nullptr));
@@ -235,6 +288,43 @@ TEST(Win32WalkTest, NamesInByteOrderAndCleanedPaths) {
                                          "a|" + root + "\\a",
                                          "b|" + root + "\\b",
                                          "\xc3\xa9|" + root + "\\\xc3\xa9"};
+  EXPECT_EQ(seen, want);
+}
+
+// Entries whose status comes with the listing are not examined one by one:
+// what the walk reports for them must be what Lstat says, the link count
+// aside.
+TEST(Win32WalkTest, StatusFromTheListingIsLstats) {
+  WinTempDir t;
+  const std::string root = t / "root";
+  ASSERT_TRUE(CreateDirectoryW(wide(root).c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(wide(root + "\\d").c_str(), nullptr));
+  writeFile(root + "\\a", "a");
+  writeFile(root + "\\ro", "read-only");
+  makeReadOnly(root + "\\ro");
+  writeFile(root + "\\empty", "");
+  writeFile(root + "\\d\\f", "f");
+  ASSERT_TRUE(CreateHardLinkW(wide(root + "\\d\\h").c_str(),
+                              wide(root + "\\a").c_str(), nullptr));
+  std::vector<std::string> seen;
+  ASSERT_TRUE(fs::Walk(root, [&](const fs::WalkEntry& e) -> base::Result<void> {
+    SCOPED_TRACE(e.path);
+    seen.push_back(std::string(e.rel));
+    auto want = fs::Lstat(e.path);
+    EXPECT_TRUE(want) << want.error().Text();
+    EXPECT_NE(e.info, nullptr);
+    if (want && e.info != nullptr) {
+      EXPECT_EQ(e.info->is_dir, want->is_dir);
+      EXPECT_EQ(e.info->is_link, want->is_link);
+      EXPECT_EQ(e.info->is_regular, want->is_regular);
+      EXPECT_EQ(e.info->mode, want->mode);
+      EXPECT_EQ(e.info->size, want->size);
+      EXPECT_TRUE(e.info->SameFile(*want));
+    }
+    return {};
+  }));
+  const std::vector<std::string> want = {"",     "a",     "d", "d\\f",
+                                         "d\\h", "empty", "ro"};
   EXPECT_EQ(seen, want);
 }
 
