@@ -303,8 +303,15 @@ TEST(WalkTest, Failures) {
         return {};
       },
       &result);
+#ifdef _WIN32
+  // A regular file's status comes with the listing: the walk does not look
+  // again, and what vanished fails only when it is opened.
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(got.size(), 4u);
+#else
   EXPECT_EQ(result, WithSystemTexts("{lstat} " + t / "src/b" + ": {missing}"));
   EXPECT_EQ(got.size(), 3u);  // root, a, b: nothing after the first error
+#endif
 
   // The visitor's error ends the walk and is its result.
   got = walkAll(

@@ -203,7 +203,7 @@ TEST(Win32FileTest, DestinationRules) {
 // SameFile compares file indexes before volumes; its answers must be those
 // of the whole identities, and Fstat without the identity the rest of them.
 TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
-  WinTempDir t;
+  TempDir t;
   writeFile(t / "a", "aaa");
   writeFile(t / "b", "b");
   ASSERT_TRUE(
@@ -295,7 +295,7 @@ TEST(Win32WalkTest, NamesInByteOrderAndCleanedPaths) {
 // what the walk reports for them must be what Lstat says, the link count
 // aside.
 TEST(Win32WalkTest, StatusFromTheListingIsLstats) {
-  WinTempDir t;
+  TempDir t;
   const std::string root = t / "root";
   ASSERT_TRUE(CreateDirectoryW(wide(root).c_str(), nullptr));
   ASSERT_TRUE(CreateDirectoryW(wide(root + "\\d").c_str(), nullptr));
