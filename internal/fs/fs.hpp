@@ -271,7 +271,8 @@ struct WalkEntry {
   // The entry path: the root as given to Walk, every other entry its parent's
   // cleaned path joined with its name.
   const std::string& path;
-  // The names between the root and the entry, joined by '/'; "" for the root.
+  // The names between the root and the entry, joined by kSeparator; "" for
+  // the root.
   std::string_view rel;
   // The entry examined without following links; null when that failed. For
   // an entry whose status came with the listing (see ReadNames), the link
