@@ -111,30 +111,40 @@ std::string plainFloat(double d) {
 
 }  // namespace
 
-std::string PlainText(const Value& v) {
+namespace {
+
+// Appends `v`'s plain form to `out`: one buffer for the whole tree, so a deeply
+// nested value is not copied again at every level.
+void appendPlainText(const Value& v, std::string& out) {
   switch (v.kind()) {
     case Value::Kind::kNull:
-      return "<nil>";
+      out += "<nil>";
+      return;
     case Value::Kind::kBool:
-      return v.as_bool() ? "true" : "false";
+      out += v.as_bool() ? "true" : "false";
+      return;
     case Value::Kind::kInt:
-      return std::to_string(v.as_int());
+      out += std::to_string(v.as_int());
+      return;
     case Value::Kind::kFloat:
-      return plainFloat(v.as_float());
+      out += plainFloat(v.as_float());
+      return;
     case Value::Kind::kString:
-      return v.as_string();
+      out += v.as_string();
+      return;
     case Value::Kind::kList: {
-      std::string out = "[";
+      out += '[';
       for (size_t i = 0; i < v.as_list().size(); ++i) {
         if (i > 0) {
           out += ' ';
         }
-        out += PlainText(v.as_list()[i]);
+        appendPlainText(v.as_list()[i], out);
       }
-      return out + "]";
+      out += ']';
+      return;
     }
     case Value::Kind::kTable: {
-      std::string out = "map[";
+      out += "map[";
       bool first = true;
       for (const auto& [key, member] : v.as_table()) {
         if (!first) {
@@ -143,12 +153,20 @@ std::string PlainText(const Value& v) {
         first = false;
         out += key;
         out += ':';
-        out += PlainText(member);
+        appendPlainText(member, out);
       }
-      return out + "]";
+      out += ']';
+      return;
     }
   }
-  return "";
+}
+
+}  // namespace
+
+std::string PlainText(const Value& v) {
+  std::string out;
+  appendPlainText(v, out);
+  return out;
 }
 
 namespace {
