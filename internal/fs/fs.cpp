@@ -252,10 +252,14 @@ Dir& Dir::operator=(Dir&& other) noexcept {
   return *this;
 }
 
-void Names::Add(std::string_view name) {
+void Names::appendName(std::string_view name) {
   offsets_.push_back(blob_.size());
   blob_.append(name);
   blob_.push_back('\0');
+}
+
+void Names::Add(std::string_view name) {
+  appendName(name);
   if (!infos_.empty()) {
     infos_.emplace_back();
   }
@@ -263,9 +267,7 @@ void Names::Add(std::string_view name) {
 
 void Names::Add(std::string_view name, const FileInfo& info) {
   infos_.resize(offsets_.size());
-  offsets_.push_back(blob_.size());
-  blob_.append(name);
-  blob_.push_back('\0');
+  appendName(name);
   infos_.emplace_back(info);
 }
 

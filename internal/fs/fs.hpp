@@ -245,6 +245,8 @@ class Names {
   void Sort();
 
  private:
+  void appendName(std::string_view name);
+
   std::string blob_;
   std::vector<size_t> offsets_;
   // Empty while no name has a status; else one per name.
