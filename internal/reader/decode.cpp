@@ -109,10 +109,6 @@ std::string plainFloat(double d) {
   return out;
 }
 
-}  // namespace
-
-namespace {
-
 // Appends `v`'s plain form to `out`: one buffer for the whole tree, so a deeply
 // nested value is not copied again at every level.
 void appendPlainText(const Value& v, std::string& out) {
