@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config \
-  libyaml-dev libtomlplusplus-dev nlohmann-json3-dev libgtest-dev
+  libfyaml-dev libtomlplusplus-dev nlohmann-json3-dev libgtest-dev
 
 build_dir=${TAVRIN_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null

@@ -14,7 +14,7 @@ seconds=${1:-60}
 shift || true
 
 scripts/deps.sh clang libclang-rt-14-dev cmake ninja-build pkg-config \
-  libyaml-dev libtomlplusplus-dev nlohmann-json3-dev
+  libfyaml-dev libtomlplusplus-dev nlohmann-json3-dev
 
 build_dir=build-fuzz
 lock=/tmp/tavrin-build.lock

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 # dpkg-dev: dpkg-shlibdeps and dpkg-buildflags; file: CPack tells executables by it.
 scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config \
-  libyaml-dev libtomlplusplus-dev nlohmann-json3-dev dpkg-dev file >&2
+  libfyaml-dev libtomlplusplus-dev nlohmann-json3-dev dpkg-dev file >&2
 
 build_dir=build-deb
 # The changelog's date and the archive's times follow the commit, so one

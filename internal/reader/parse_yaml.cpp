@@ -1,22 +1,20 @@
-// YAML on libyaml's event parser. The library scans and parses; this file
-// builds the key tree from the events with the core schema's scalar rules, and
-// bounds what a document may cost: nesting depth, and the size of the tree
-// that aliases may copy parts of.
+// YAML as YAML 1.2 reads it, on libfyaml's event parser. The library scans
+// and parses; this file builds the key tree from the events with the core
+// schema's scalar rules, and bounds what a document may cost: nesting depth,
+// and the size of the tree that aliases may copy parts of.
 //
-// The library reads YAML 1.1. Where it lets through or misreads a text that
-// YAML 1.2 refuses or reads otherwise, and that matters for a configuration,
-// this file checks the text itself: a comment glued to a scalar, a quoted
-// scalar or flow collection that goes on at too small an indentation, an
-// anchor name it would cut short, `?x` in a flow collection, directives
-// inside an open document (Builder's checks); and it reads a pair of
-// surrogate escapes as one character (rewriteSurrogatePairs). What it still
-// does otherwise is listed in yaml_suite_test.cpp.
+// Where the library is laxer than YAML 1.2, this file checks the text
+// itself: bytes that are not UTF-8 and raw control characters
+// (checkCharacters), and implicit keys of block mappings longer than 1024
+// characters (Builder::checkImplicitKey). A text in UTF-16, known by its
+// byte-order mark, is read as the same text in UTF-8. What tavrin refuses on
+// purpose is listed in yaml_suite_test.cpp.
 
-#include <yaml.h>
+#include <libfyaml.h>
 
 #include <algorithm>
 #include <charconv>  // std::from_chars
-#include <cstdio>    // std::snprintf
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -229,303 +227,200 @@ std::optional<std::string> decodeBase64(std::string_view s) {
   return out;
 }
 
-// A mark counts lines and columns from 0, the reader's messages from 1.
-std::string where(const yaml_mark_t& mark) {
-  return base::LineColumn(mark.line + 1, mark.column + 1);
-}
+// The longest implicit key of a block mapping, in characters up to its ':'.
+constexpr size_t kMaxImplicitKey = 1024;
 
-base::Error errorAt(const yaml_mark_t& mark, std::string_view message) {
-  return base::ErrorAt(mark.line + 1, mark.column + 1, message);
-}
-
-size_t utf8Width(unsigned char lead) {
-  if (lead < 0xC0) {
-    return 1;
-  }
-  if (lead < 0xE0) {
-    return 2;
-  }
-  return lead < 0xF0 ? 3 : 4;
-}
-
-// The value of the four hex digits of a `\uXXXX` escape at `at`, if there
-// is one.
-std::optional<unsigned> escapeU4(std::string_view s, size_t at) {
-  if (at + 6 > s.size() || s[at] != '\\' || s[at + 1] != 'u') {
-    return std::nullopt;
-  }
-  unsigned v = 0;
-  for (size_t i = at + 2; i < at + 6; ++i) {
-    const int digit = base::HexDigitValue(s[i]);
-    if (digit < 0) {
-      return std::nullopt;
-    }
-    v = v * 16 + static_cast<unsigned>(digit);
-  }
-  return v;
-}
-
-// The text the library reads, and how its marks map back to the text as
-// written. The library counts characters where this file needs bytes, and a
-// rewritten escape moves what follows it on its line.
-class Source {
- public:
-  explicit Source(std::string_view text) : text_(text) {
-    // The library skips a byte-order mark, and reads UTF-16 as such: its
-    // marks then count characters of another text, so the checks that look
-    // at bytes stand aside.
-    base_ = base::BomLength(text_);
-    utf8_ =
-        !(text_.substr(0, 2) == "\xFE\xFF" || text_.substr(0, 2) == "\xFF\xFE");
-  }
-
-  std::string_view text() const { return text_; }
-  bool utf8() const { return utf8_; }
-
-  // Uses `rewritten` in place of the text; each entry of `moves` is the line
-  // and column (in the rewritten text) after which the line is shorter by
-  // `shrink` characters than it was written.
-  void Rewrite(std::string rewritten,
-               std::vector<std::pair<size_t, size_t>> moves, size_t shrink) {
-    owned_ = std::move(rewritten);
-    text_ = owned_;
-    moves_ = std::move(moves);
-    shrink_ = shrink;
-    chars_ = 0;
-    byte_ = base_;
-  }
-
-  // The mark as it is in the text as written.
-  yaml_mark_t Fix(yaml_mark_t mark) const {
-    auto it = std::lower_bound(moves_.begin(), moves_.end(),
-                               std::make_pair(mark.line, size_t{0}));
-    for (; it != moves_.end() && it->first == mark.line &&
-           it->second <= mark.column;
-         ++it) {
-      mark.column += shrink_;
-    }
-    return mark;
-  }
-
-  // The byte offset of the character the library's index counts; walks
-  // from the last one asked for, so that marks asked for in order cost one
-  // pass over the text.
-  size_t Byte(size_t index) {
-    while (chars_ > index && byte_ > base_) {
-      --byte_;
-      while (byte_ > base_ &&
-             (static_cast<unsigned char>(text_[byte_]) & 0xC0) == 0x80) {
-        --byte_;
-      }
-      --chars_;
-    }
-    while (chars_ < index && byte_ < text_.size()) {
-      byte_ += utf8Width(static_cast<unsigned char>(text_[byte_]));
-      ++chars_;
-    }
-    return std::min(byte_, text_.size());
-  }
-
-  // Spaces at the start of the line that holds byte `at`; `blank` tells
-  // whether the line holds nothing else but white space and a comment.
-  size_t Indent(size_t at, bool* blank) const {
-    size_t start = at;
-    while (start > 0 && text_[start - 1] != '\n' && text_[start - 1] != '\r') {
-      --start;
-    }
-    size_t i = start;
-    while (i < text_.size() && text_[i] == ' ') {
-      ++i;
-    }
-    size_t j = i;
-    while (j < text_.size() && text_[j] == '\t') {
-      ++j;
-    }
-    *blank = j >= text_.size() || text_[j] == '\n' || text_[j] == '\r' ||
-             text_[j] == '#';
-    return i - start;
-  }
-
- private:
-  std::string_view text_;
-  std::string owned_;
-  std::vector<std::pair<size_t, size_t>> moves_;
-  size_t shrink_ = 0;
-  size_t base_ = 0;
-  bool utf8_ = true;
-  size_t chars_ = 0;
-  size_t byte_ = 0;
+// A place in the text: the byte offset, and the line and column (from 1;
+// columns count characters) that messages show.
+struct Mark {
+  size_t byte = 0;
+  long long line = 1;
+  long long column = 1;
 };
 
-// The library's own error: where it found the problem, and what it was
-// reading then. A token that is malformed is shown where it starts (an
-// unclosed quote at the quote); a misplaced one where it stands, with the
-// collection it breaks.
-base::Error libraryError(const yaml_parser_t& parser, const Source& source) {
-  if (parser.error == YAML_MEMORY_ERROR) {
-    return base::Error::Msg("out of memory");
-  }
-  const std::string problem =
-      parser.problem != nullptr ? parser.problem : "cannot read the text";
-  if (parser.context == nullptr) {
-    return errorAt(source.Fix(parser.problem_mark), problem);
-  }
-  const std::string context = parser.context;
-  if (context.rfind("while scanning", 0) == 0) {
-    return errorAt(source.Fix(parser.context_mark), problem + " " + context);
-  }
-  return errorAt(source.Fix(parser.problem_mark),
-                 problem + " " + context + " that starts at " +
-                     where(source.Fix(parser.context_mark)));
+Mark markOf(const fy_mark& m) {
+  return {m.input_pos, m.line + 1LL, m.column + 1LL};
 }
 
-// JSON writers escape a character beyond U+FFFF as a pair of UTF-16
-// surrogates, `\ud83d\ude00`, which YAML reads as that one character; the
-// library refuses each half. Where the text holds such a pair inside a
-// double-quoted scalar, the pair becomes the escape `\U0001f600`.
-//
-// The scalars are found by the library's own scanner, on a copy whose
-// surrogate escapes are made harmless; they are letters in a word either
-// way, so the copy's tokens stand where the text's do.
-void rewriteSurrogatePairs(Source& source) {
-  const std::string_view text = source.text();
-  if (!source.utf8() || text.find("\\u") == std::string_view::npos) {
-    return;
-  }
-  std::string copy(text);
-  bool any = false;
-  for (size_t at = copy.find("\\u"); at != std::string::npos;
-       at = copy.find("\\u", at + 2)) {
-    if (auto v = escapeU4(copy, at); v && *v >= 0xD800 && *v <= 0xDFFF) {
-      copy[at + 2] = 'E';  // \uD83D -> \uE83D
-      any = true;
+base::Error errorAt(const Mark& mark, std::string_view message) {
+  return base::ErrorAt(mark.line, mark.column, message);
+}
+
+// Lines and columns as the library counts them: a line ends at LF, CR LF or
+// CR alone; NEL, LS and PS are characters of the line.
+class Cursor {
+ public:
+  Cursor() = default;
+  explicit Cursor(const Mark& from) : mark_(from) {}
+
+  void Step(uint32_t c) {
+    if (c == '\n' && after_cr_) {
+      after_cr_ = false;
+      return;
+    }
+    after_cr_ = c == '\r';
+    if (c == '\n' || c == '\r') {
+      ++mark_.line;
+      mark_.column = 1;
+    } else {
+      ++mark_.column;
     }
   }
-  if (!any) {
-    return;
-  }
-  std::vector<std::pair<size_t, size_t>> scalars;  // byte ranges
-  {
-    Source positions(copy);
-    yaml_parser_t parser;
-    yaml_parser_initialize(&parser);
-    yaml_parser_set_input_string(
-        &parser, reinterpret_cast<const unsigned char*>(copy.data()),
-        copy.size());
-    for (;;) {
-      yaml_token_t token;
-      if (yaml_parser_scan(&parser, &token) == 0) {
-        break;  // the real parse reports it
-      }
-      const yaml_token_type_t type = token.type;
-      if (type == YAML_SCALAR_TOKEN &&
-          token.data.scalar.style == YAML_DOUBLE_QUOTED_SCALAR_STYLE) {
-        const size_t from = positions.Byte(token.start_mark.index);
-        const size_t to = positions.Byte(token.end_mark.index);
-        scalars.emplace_back(from, to);
-      }
-      yaml_token_delete(&token);
-      if (type == YAML_STREAM_END_TOKEN) {
-        break;
-      }
+  const Mark& mark() const { return mark_; }
+
+ private:
+  Mark mark_;
+  bool after_cr_ = false;
+};
+
+// YAML's printable characters: tab, the line breaks, printable ASCII, NEL,
+// and the rest of Unicode but the C1 controls, surrogates, U+FFFE and U+FFFF.
+bool printable(int32_t c) {
+  return c == 0x09 || c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0x7E) ||
+         c == 0x85 || (c >= 0xA0 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The library takes any byte: a control character goes into the value, and
+// a byte that is not UTF-8 ends a scalar without an error. YAML allows
+// neither anywhere in the text, comments included.
+base::Result<void> checkCharacters(std::string_view text) {
+  Cursor cursor;
+  for (size_t i = base::BomLength(text); i < text.size();) {
+    const auto [c, len] = base::DecodeRune(text.substr(i));
+    if (c < 0) {
+      return errorAt(cursor.mark(), "invalid UTF-8");
     }
-    yaml_parser_delete(&parser);
-  }
-  std::string out;
-  out.reserve(text.size());
-  std::vector<std::pair<size_t, size_t>> moves;
-  size_t line = 0, column = 0;  // where `out` ends, as the library counts
-  size_t done = 0;
-  auto copyTo = [&](size_t end) {
-    for (size_t i = done; i < end; ++i) {
-      const char c = text[i];
-      out += c;
-      if (c == '\n' ||
-          (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
-        ++line, column = 0;
-      } else if (c != '\r' && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-        ++column;
-      }
+    if (!printable(c)) {
+      return errorAt(cursor.mark(), "control characters are not allowed");
     }
-    done = end;
+    cursor.Step(static_cast<uint32_t>(c));
+    i += len;
+  }
+  return {};
+}
+
+bool utf16(std::string_view text) {
+  return text.substr(0, 2) == "\xFE\xFF" || text.substr(0, 2) == "\xFF\xFE";
+}
+
+// A text in UTF-16 after its byte-order mark, as UTF-8. The library reads
+// UTF-8 alone; YAML readers take UTF-16 as well.
+base::Result<std::string> fromUtf16(std::string_view text) {
+  const bool big_endian = text[0] == '\xFE';
+  auto unit = [&](size_t i) {
+    const auto a = static_cast<unsigned char>(text[i]);
+    const auto b = static_cast<unsigned char>(text[i + 1]);
+    return big_endian ? (uint32_t{a} << 8 | b) : (uint32_t{b} << 8 | a);
   };
-  for (const auto& [from, to] : scalars) {
-    for (size_t i = from + 1; i + 1 < to; ++i) {
-      if (text[i] != '\\') {
-        continue;
+  std::string out;
+  Cursor cursor;
+  for (size_t i = 2; i < text.size();) {
+    if (i + 1 >= text.size()) {
+      return errorAt(cursor.mark(), "incomplete UTF-16 character");
+    }
+    uint32_t c = unit(i);
+    i += 2;
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+      return errorAt(cursor.mark(), "a UTF-16 low surrogate alone");
+    }
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      const uint32_t low = i + 1 < text.size() ? unit(i) : 0;
+      if (low < 0xDC00 || low > 0xDFFF) {
+        return errorAt(cursor.mark(), "a UTF-16 high surrogate alone");
       }
-      const auto high = escapeU4(text, i);
-      const auto low = escapeU4(text, i + 6);
-      if (high && low && *high >= 0xD800 && *high <= 0xDBFF && *low >= 0xDC00 &&
-          *low <= 0xDFFF && i + 12 <= to) {
-        copyTo(i);
-        const unsigned cp =
-            0x10000 + ((*high - 0xD800) << 10) + (*low - 0xDC00);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "\\U%08X", cp);
-        out += buf;
-        column += 10;
-        moves.emplace_back(line, column);
-        done = i + 12;
-        i += 11;
-      } else {
-        ++i;  // the escaped character, whatever it is
-      }
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    base::AppendUtf8(out, c);
+    cursor.Step(c);
+  }
+  return out;
+}
+
+std::string_view tokenText(fy_token* token) {
+  size_t len = 0;
+  const char* s = token != nullptr ? fy_token_get_text(token, &len) : nullptr;
+  return s != nullptr ? std::string_view(s, len) : std::string_view();
+}
+
+// The library's report of why the text does not parse, where it says.
+base::Error libraryError(fy_diag* diag) {
+  void* iter = nullptr;
+  while (const fy_diag_error* e =
+             diag != nullptr ? fy_diag_errors_iterate(diag, &iter) : nullptr) {
+    if (e->type == FYET_ERROR && e->msg != nullptr) {
+      return base::ErrorAt(std::max(e->line, 1), std::max(e->column, 1),
+                           e->msg);
     }
   }
-  if (moves.empty()) {
-    return;
-  }
-  copyTo(text.size());
-  source.Rewrite(std::move(out), std::move(moves), 2);
+  return base::Error::Msg("cannot read the text");
 }
 
 // One event at a time; the event is freed when the next one is read and
-// when the reader goes.
+// when the reader goes. The text must outlive the reader.
 class EventReader {
  public:
-  explicit EventReader(const Source& source) : source_(source) {
-    yaml_parser_initialize(&parser_);
-    yaml_parser_set_input_string(
-        &parser_, reinterpret_cast<const unsigned char*>(source.text().data()),
-        source.text().size());
+  explicit EventReader(std::string_view text) {
+    fy_diag_cfg diag_cfg;
+    fy_diag_cfg_default(&diag_cfg);
+    diag_cfg.fp = nullptr;  // the errors are collected, not printed
+    diag_ = fy_diag_create(&diag_cfg);
+    if (diag_ != nullptr) {
+      fy_diag_set_collect_errors(diag_, true);
+    }
+    fy_parse_cfg cfg{};
+    cfg.flags = static_cast<fy_parse_cfg_flags>(
+        FYPCF_QUIET | FYPCF_DEFAULT_VERSION_1_2 | FYPCF_JSON_NONE);
+    cfg.diag = diag_;
+    parser_ = diag_ != nullptr ? fy_parser_create(&cfg) : nullptr;
+    if (parser_ != nullptr &&
+        fy_parser_set_string(parser_, text.data(), text.size()) != 0) {
+      fy_parser_destroy(parser_);
+      parser_ = nullptr;
+    }
   }
   ~EventReader() {
-    if (have_event_) {
-      yaml_event_delete(&event_);
+    release();
+    if (parser_ != nullptr) {
+      fy_parser_destroy(parser_);
     }
-    yaml_parser_delete(&parser_);
+    if (diag_ != nullptr) {
+      fy_diag_destroy(diag_);
+    }
   }
   EventReader(const EventReader&) = delete;
   EventReader& operator=(const EventReader&) = delete;
 
-  base::Result<const yaml_event_t*> Next() {
-    if (have_event_) {
-      yaml_event_delete(&event_);
-      have_event_ = false;
+  base::Result<fy_event*> Next() {
+    if (parser_ == nullptr) {
+      return base::Error::Msg("out of memory");
     }
-    if (yaml_parser_parse(&parser_, &event_) == 0) {
-      return libraryError(parser_, source_);
+    release();
+    event_ = fy_parser_parse(parser_);
+    if (event_ == nullptr) {
+      return libraryError(diag_);
     }
-    have_event_ = true;
-    return &event_;
+    return event_;
   }
 
  private:
-  const Source& source_;
-  yaml_parser_t parser_;
-  yaml_event_t event_;
-  bool have_event_ = false;
-};
+  void release() {
+    if (event_ != nullptr) {
+      fy_parser_event_free(parser_, event_);
+      event_ = nullptr;
+    }
+  }
 
-std::string text(const yaml_char_t* s) {
-  return s != nullptr ? std::string(reinterpret_cast<const char*>(s)) : "";
-}
+  fy_diag* diag_ = nullptr;
+  fy_parser* parser_ = nullptr;
+  fy_event* event_ = nullptr;
+};
 
 // A finished node on its way to its parent.
 struct Node {
   Value value;
-  yaml_mark_t mark;
+  Mark mark;
   // A scalar's text as written (a key is its text, not its value); whether
   // it is a plain, untagged scalar.
   bool is_scalar = false;
@@ -537,7 +432,7 @@ struct Node {
 
 struct Anchor {
   bool complete = false;
-  yaml_mark_t mark;
+  Mark mark;
   Node node;
 };
 
@@ -546,48 +441,48 @@ bool isMergeKey(const Node& key, const std::string& tag) {
          (key.plain || tag == "tag:yaml.org,2002:merge");
 }
 
+bool quoted(fy_token* scalar) {
+  const fy_scalar_style style = fy_token_scalar_style(scalar);
+  return style == FYSS_SINGLE_QUOTED || style == FYSS_DOUBLE_QUOTED;
+}
+
 // Builds the first document's tree from the events; later documents are read
 // to the end, so that the whole text is checked, but build nothing.
 class Builder {
  public:
-  explicit Builder(Source& source) : source_(source), events_(source) {}
+  explicit Builder(std::string_view text) : text_(text), events_(text) {}
 
   base::Result<Table> Build() {
     bool first_document = true;
     std::optional<Node> root;
     for (;;) {
-      TAVRIN_TRY_ASSIGN(const yaml_event_t* event, events_.Next());
-      const yaml_event_t& e = *event;
-      switch (e.type) {
-        case YAML_STREAM_END_EVENT:
+      TAVRIN_TRY_ASSIGN(fy_event * e, events_.Next());
+      switch (e->type) {
+        case FYET_STREAM_END:
           return rootTable(root);
-        case YAML_DOCUMENT_START_EVENT:
-          TAVRIN_TRY(checkDirectives(e));
+        case FYET_DOCUMENT_START:
           anchors_.clear();
           break;
-        case YAML_DOCUMENT_END_EVENT:
+        case FYET_DOCUMENT_END:
           first_document = false;
-          open_ended_ = e.data.document_end.implicit != 0;
           break;
-        case YAML_SCALAR_EVENT: {
+        case FYET_SCALAR: {
           TAVRIN_TRY_ASSIGN(Node node, scalar(e, first_document));
           TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
-        case YAML_ALIAS_EVENT: {
+        case FYET_ALIAS: {
           TAVRIN_TRY_ASSIGN(Node node, alias(e, first_document));
           TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
-        case YAML_SEQUENCE_START_EVENT:
-        case YAML_MAPPING_START_EVENT: {
-          const bool is_map = e.type == YAML_MAPPING_START_EVENT;
-          TAVRIN_TRY(open(e, is_map, first_document));
+        case FYET_SEQUENCE_START:
+        case FYET_MAPPING_START:
+          TAVRIN_TRY(open(e, e->type == FYET_MAPPING_START, first_document));
           break;
-        }
-        case YAML_SEQUENCE_END_EVENT:
-        case YAML_MAPPING_END_EVENT: {
-          TAVRIN_TRY_ASSIGN(Node node, close(e));
+        case FYET_SEQUENCE_END:
+        case FYET_MAPPING_END: {
+          TAVRIN_TRY_ASSIGN(Node node, close());
           TAVRIN_TRY(deliver(std::move(node), root));
           break;
         }
@@ -602,9 +497,7 @@ class Builder {
     bool is_map = false;
     bool flow = false;
     bool build = true;  // false in later documents: only checked
-    yaml_mark_t mark;
-    // The column of a block collection's entries, once known.
-    std::optional<size_t> indent;
+    Mark mark;
     std::string anchor;
     List items;
     Table members;
@@ -617,193 +510,108 @@ class Builder {
     size_t cost = kValueCost;
   };
 
-  // --- What the library lets through, checked against the text ---
-
-  // The first entry of a block mapping gives its column; so does the first
-  // '-' of a block list, unless a tag or anchor stands before it.
-  void noteEntry(const yaml_mark_t& mark) {
-    if (frames_.empty()) {
-      return;
+  // Where a node starts as written: at its anchor or tag when it has one, at
+  // the quote of a quoted scalar. The library's marks leave out the '&' of
+  // an anchor, the '*' of an alias and the quotes. An empty scalar has none:
+  // it stands at the first character after the last event that is not white
+  // space or a comment (the ':' after an empty key).
+  Mark startOf(fy_event* e) {
+    std::optional<Mark> start;
+    auto consider = [&](fy_token* token, size_t indicator) {
+      const fy_mark* m =
+          token != nullptr ? fy_token_start_mark(token) : nullptr;
+      if (m == nullptr) {
+        return;
+      }
+      Mark mark = markOf(*m);
+      mark.byte -= std::min(mark.byte, indicator);
+      mark.column -= std::min<long long>(mark.column - 1, indicator);
+      if (!start || mark.byte < start->byte) {
+        start = mark;
+      }
+    };
+    if (e->type == FYET_ALIAS) {
+      consider(e->alias.anchor, 1);
+    } else {
+      fy_token* main = fy_event_get_token(e);
+      consider(main, e->type == FYET_SCALAR && quoted(main) ? 1 : 0);
+      consider(fy_event_get_anchor_token(e), 1);
+      consider(fy_event_get_tag_token(e), 0);
     }
-    Frame& f = frames_.back();
-    if (!f.flow && !f.indent) {
-      f.indent =
-          f.is_map ? mark.column : (mark.column >= 2 ? mark.column - 2 : 0);
+    if (const fy_mark* end = fy_event_end_mark(e)) {
+      last_end_ = markOf(*end);
     }
+    return start ? *start : nextCharacter(last_end_);
   }
 
-  bool inFlow() const { return !frames_.empty() && frames_.back().flow; }
-
-  // The column a line inside a node must pass: that of the block collection
-  // the node is in; none at the top level.
-  std::optional<size_t> blockIndent() const {
-    for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
-      if (!it->flow) {
-        return it->indent ? it->indent : std::optional<size_t>(it->mark.column);
-      }
-    }
-    return std::nullopt;
-  }
-
-  // Every line after the first of [from, to) that holds more than white space
-  // and a comment (or, with `closers`, more than closing brackets) is indented
-  // beyond the block collection around it.
-  base::Result<void> checkLines(const yaml_mark_t& from, const yaml_mark_t& to,
-                                bool closers, const char* what) {
-    if (!source_.utf8() || to.line == from.line) {
-      return {};
-    }
-    const std::optional<size_t> indent = blockIndent();
-    if (!indent) {
-      return {};
-    }
-    const std::string_view text = source_.text();
-    const size_t begin = source_.Byte(from.index);
-    const size_t end = source_.Byte(to.index);
-    size_t line = from.line;
-    for (size_t i = begin; i < end; ++i) {
-      if (text[i] != '\n' && text[i] != '\r') {
-        continue;
-      }
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        ++i;
-      }
-      ++line;
-      bool blank = false;
-      const size_t spaces = source_.Indent(i + 1, &blank);
-      if (blank || i + 1 >= end) {
-        continue;
-      }
-      const char first = text[i + 1 + spaces];
-      if (closers && (first == ']' || first == '}')) {
-        continue;
-      }
-      if (spaces <= *indent) {
-        yaml_mark_t at = from;
-        at.line = line;
-        at.column = spaces;
-        return err(at, std::string(what) +
-                           " goes on at a line indented no more than the "
-                           "collection it is in");
-      }
-    }
-    return {};
-  }
-
-  // A flow collection written in a block one: its lines are indented
-  // beyond that block collection. A line of closing brackets alone may
-  // stand at its column, as JSON is often written.
-  base::Result<void> checkFlowLines(const yaml_event_t& e) {
-    const Frame& f = frames_.back();
-    if (!f.flow || frames_.size() < 2 || frames_[frames_.size() - 2].flow) {
-      return {};
-    }
-    return checkLines(f.mark, e.end_mark, true,
-                      f.is_map ? "a flow mapping" : "a flow list");
-  }
-
-  base::Result<void> checkScalar(const yaml_event_t& e) {
-    if (auto ok = checkAnchor(e.start_mark, e.data.scalar.anchor); !ok) {
-      return ok;
-    }
-    noteEntry(e.start_mark);
-    if (!source_.utf8()) {
-      return {};
-    }
-    const std::string_view text = source_.text();
-    const yaml_scalar_style_t style = e.data.scalar.style;
-    if (style == YAML_SINGLE_QUOTED_SCALAR_STYLE ||
-        style == YAML_DOUBLE_QUOTED_SCALAR_STYLE) {
-      // The library takes `"x"#c` for a scalar and a comment.
-      const size_t after = source_.Byte(e.end_mark.index);
-      if (after < text.size() && text[after] == '#') {
-        return err(e.end_mark, "a comment needs white space before its '#'");
-      }
-      if (!inFlow()) {
-        return checkLines(e.start_mark, e.end_mark, false, "a quoted scalar");
-      }
-    }
-    if (style == YAML_LITERAL_SCALAR_STYLE ||
-        style == YAML_FOLDED_SCALAR_STYLE) {
-      // The header `|`, `>+`, `|2-`...: a comment after it needs a space.
-      size_t i = source_.Byte(e.start_mark.index);
-      while (i < text.size() && (text[i] == '&' || text[i] == '!')) {
-        while (i < text.size() && text[i] != ' ' && text[i] != '\t' &&
-               text[i] != '\n' && text[i] != '\r') {
+  Mark nextCharacter(Mark at) const {
+    Cursor cursor(at);
+    size_t i = at.byte;
+    while (i < text_.size()) {
+      const char c = text_[i];
+      if (c == '#') {
+        while (i < text_.size() && text_[i] != '\n' && text_[i] != '\r') {
           ++i;
         }
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-          ++i;
-        }
+        continue;
       }
-      if (i < text.size() && (text[i] == '|' || text[i] == '>')) {
-        ++i;
-        while (i < text.size() &&
-               (isDigit(text[i]) || text[i] == '+' || text[i] == '-')) {
-          ++i;
-        }
-        if (i < text.size() && text[i] == '#') {
-          return err(e.start_mark,
-                     "a comment needs white space before its '#'");
-        }
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+        break;
       }
+      cursor.Step(static_cast<unsigned char>(c));
+      ++i;
     }
-    if (style == YAML_PLAIN_SCALAR_STYLE && inFlow()) {
-      // In a flow collection the library takes `?x` for the key `x`; YAML
-      // reads the plain scalar "?x".
-      const size_t at = source_.Byte(e.start_mark.index);
-      if (at > 0 && text[at - 1] == '?' && e.data.scalar.anchor == nullptr &&
-          e.data.scalar.tag == nullptr) {
-        yaml_mark_t mark = e.start_mark;
-        mark.column = mark.column > 0 ? mark.column - 1 : 0;
-        return err(mark,
-                   "a plain scalar that starts with '?' in a flow collection "
-                   "needs quotes");
-      }
-    }
-    return {};
+    Mark mark = cursor.mark();
+    mark.byte = i;
+    return mark;
   }
 
-  // The library ends an anchor's name at the first character that is not a
-  // letter, digit, '-' or '_', and reads what follows as the node: `&a:b c`
-  // gives the value ":b c". YAML takes such characters into the name.
-  base::Result<void> checkAnchor(const yaml_mark_t& mark,
-                                 const yaml_char_t* anchor) {
-    if (anchor == nullptr || !source_.utf8()) {
-      return {};
+  // The byte after a scalar or alias as written, if the library knows it.
+  std::optional<size_t> endOf(fy_event* e) const {
+    fy_token* main =
+        e->type == FYET_ALIAS ? e->alias.anchor : fy_event_get_token(e);
+    const fy_mark* m = main != nullptr ? fy_token_end_mark(main) : nullptr;
+    if (m == nullptr) {
+      return std::nullopt;
     }
-    const std::string name = "&" + text(anchor);
-    const std::string_view source = source_.text();
-    const size_t from = source_.Byte(mark.index);
-    size_t at = source.find(name, from);
-    if (at == std::string_view::npos) {
-      return {};
-    }
-    at += name.size();
-    if (at < source.size() &&
-        std::string_view("?:%@`").find(source[at]) != std::string_view::npos) {
-      return err(mark, "the anchor name " + name + source[at] +
-                           "... holds a character this reader does not take "
-                           "in an anchor name");
-    }
-    return {};
+    return m->input_pos + (e->type == FYET_SCALAR && quoted(main) ? 1 : 0);
   }
 
-  // Directives open a document; after one that ended without "...", YAML
-  // reads them as more of that document's text.
-  base::Result<void> checkDirectives(const yaml_event_t& e) {
-    const bool directives =
-        e.data.document_start.version_directive != nullptr ||
-        e.data.document_start.tag_directives.start !=
-            e.data.document_start.tag_directives.end;
-    const bool after_open_document = documents_ > 0 && open_ended_;
-    ++documents_;
-    if (directives && after_open_document) {
-      return err(e.start_mark,
-                 "a directive after a document needs \"...\" to end that "
-                 "document first");
+  bool expectingKey() const {
+    return !frames_.empty() && frames_.back().is_map &&
+           !frames_.back().have_key;
+  }
+
+  // YAML limits a key of a block mapping written without '?' to 1024
+  // characters up to its ':'; the library takes any length. (A key in a
+  // flow mapping has no such limit.)
+  base::Result<void> checkImplicitKey(fy_event* e, const Mark& start) const {
+    if (!expectingKey() || frames_.back().flow) {
+      return {};
     }
-    return {};
+    const std::optional<size_t> end = endOf(e);
+    if (!end) {
+      return {};
+    }
+    size_t colon = *end;
+    while (colon < text_.size() &&
+           (text_[colon] == ' ' || text_[colon] == '\t')) {
+      ++colon;
+    }
+    if (colon >= text_.size() || text_[colon] != ':' ||
+        colon - start.byte <= kMaxImplicitKey) {
+      return {};  // an explicit key, or one short enough in bytes
+    }
+    size_t characters = 0;
+    for (size_t i = start.byte; i < colon; ++i) {
+      characters += (static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80;
+    }
+    if (characters <= kMaxImplicitKey) {
+      return {};
+    }
+    return errorAt(start, "a key longer than " +
+                              std::to_string(kMaxImplicitKey) +
+                              " characters needs '?' before it");
   }
 
   base::Result<Table> rootTable(std::optional<Node>& root) const {
@@ -813,43 +621,38 @@ class Builder {
     if (root->value.is_table()) {
       return std::move(root->value.as_table());
     }
-    return err(root->mark,
-               std::string("the top level of the document is a ") +
-                   (root->value.is_list() ? "list" : "single value") +
-                   ", not a mapping");
+    return errorAt(root->mark,
+                   std::string("the top level of the document is a ") +
+                       (root->value.is_list() ? "list" : "single value") +
+                       ", not a mapping");
   }
 
-  base::Result<void> charge(size_t cost, const yaml_mark_t& mark,
-                            bool aliased) {
+  base::Result<void> charge(size_t cost, const Mark& mark, bool aliased) {
     total_cost_ += cost;
     aliased_ = aliased_ || aliased;
     if (total_cost_ > kMaxTreeCost) {
-      return err(mark, aliased_ ? "the document expands to too many values "
-                                  "(excessive aliasing)"
-                                : "the document holds too many values");
+      return errorAt(mark, aliased_ ? "the document expands to too many "
+                                      "values (excessive aliasing)"
+                                    : "the document holds too many values");
     }
     return {};
   }
 
-  bool building() const { return frames_.empty() || frames_.back().build; }
-
-  base::Result<Node> scalar(const yaml_event_t& e, bool first_document) {
+  base::Result<Node> scalar(fy_event* e, bool first_document) {
     Node node;
-    node.mark = e.start_mark;
+    node.mark = startOf(e);
+    TAVRIN_TRY(checkImplicitKey(e, node.mark));
     node.is_scalar = true;
-    node.scalar.assign(reinterpret_cast<const char*>(e.data.scalar.value),
-                       e.data.scalar.length);
-    const std::string tag = text(e.data.scalar.tag);
-    node.plain = tag.empty() && e.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
-    TAVRIN_TRY(checkScalar(e));
+    node.scalar = std::string(tokenText(e->scalar.value));
+    const std::string tag(tokenText(e->scalar.tag));
+    node.plain =
+        tag.empty() && fy_token_scalar_style(e->scalar.value) == FYSS_PLAIN;
     if (first_document) {
       TAVRIN_TRY_ASSIGN(node.value, resolve(node, tag));
-      const bool is_key =
-          !frames_.empty() && frames_.back().is_map && !frames_.back().have_key;
-      node.cost = (is_key ? kKeyCost : kValueCost) + node.scalar.size();
+      node.cost = (expectingKey() ? kKeyCost : kValueCost) + node.scalar.size();
       TAVRIN_TRY(charge(node.cost, node.mark, false));
     }
-    remember(e.data.scalar.anchor, node);
+    remember(e->scalar.anchor, node);
     tags_.push_back(tag);
     return node;
   }
@@ -894,30 +697,31 @@ class Builder {
       v = Value::String(s);
     }
     if (!v) {
-      return err(node.mark,
-                 "cannot read \"" + s + "\" as !!" + std::string(type));
+      return errorAt(node.mark,
+                     "cannot read \"" + s + "\" as !!" + std::string(type));
     }
     return std::move(*v);
   }
 
-  base::Result<Node> alias(const yaml_event_t& e, bool first_document) {
-    noteEntry(e.start_mark);
-    const std::string name = text(e.data.alias.anchor);
+  base::Result<Node> alias(fy_event* e, bool first_document) {
+    const Mark mark = startOf(e);
+    TAVRIN_TRY(checkImplicitKey(e, mark));
+    const std::string name(tokenText(e->alias.anchor));
     auto it = anchors_.find(name);
     if (it == anchors_.end()) {
-      return err(e.start_mark,
-                 "the alias *" + name + " refers to no anchor before it");
+      return errorAt(mark,
+                     "the alias *" + name + " refers to no anchor before it");
     }
     const Anchor& anchor = it->second;
     if (!anchor.complete) {
       // An alias inside its own anchor's node: endless nesting.
-      return err(anchor.mark, "nesting is deeper than " +
-                                  std::to_string(kMaxDepth) + " levels");
+      return errorAt(anchor.mark, "nesting is deeper than " +
+                                      std::to_string(kMaxDepth) + " levels");
     }
     tags_.push_back("");
     if (!first_document) {
       return Node{Value(),
-                  e.start_mark,
+                  mark,
                   anchor.node.is_scalar,
                   anchor.node.plain,
                   anchor.node.scalar,
@@ -925,12 +729,12 @@ class Builder {
                   0};
     }
     if (depth() + anchor.node.height > kMaxDepth) {
-      return err(e.start_mark, "nesting is deeper than " +
-                                   std::to_string(kMaxDepth) + " levels");
+      return errorAt(mark, "nesting is deeper than " +
+                               std::to_string(kMaxDepth) + " levels");
     }
-    TAVRIN_TRY(charge(anchor.node.cost, e.start_mark, true));
+    TAVRIN_TRY(charge(anchor.node.cost, mark, true));
     Node node = anchor.node;
-    node.mark = e.start_mark;
+    node.mark = mark;
     return node;
   }
 
@@ -938,58 +742,41 @@ class Builder {
 
   // Keeps a copy of an anchored node for the aliases that may follow; the
   // copy counts against the tree's cost like any other.
-  void remember(const yaml_char_t* anchor, const Node& node) {
+  void remember(fy_token* anchor, const Node& node) {
     if (anchor == nullptr) {
       return;
     }
-    Anchor& a = anchors_[text(anchor)];
+    Anchor& a = anchors_[std::string(tokenText(anchor))];
     a.complete = true;
     a.mark = node.mark;
     a.node = node;
   }
 
-  base::Result<void> open(const yaml_event_t& e, bool is_map,
-                          bool first_document) {
-    if (depth() >= kMaxDepth) {
-      return err(e.start_mark, "nesting is deeper than " +
-                                   std::to_string(kMaxDepth) + " levels");
-    }
-    TAVRIN_TRY(checkAnchor(e.start_mark, is_map
-                                             ? e.data.mapping_start.anchor
-                                             : e.data.sequence_start.anchor));
-    noteEntry(e.start_mark);
+  base::Result<void> open(fy_event* e, bool is_map, bool first_document) {
     Frame f;
-    f.is_map = is_map;
-    f.flow = is_map ? e.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE
-                    : e.data.sequence_start.style == YAML_FLOW_SEQUENCE_STYLE;
-    f.build = first_document;
-    f.mark = e.start_mark;
-    const bool bare = (is_map ? e.data.mapping_start.anchor == nullptr &&
-                                    e.data.mapping_start.tag == nullptr
-                              : e.data.sequence_start.anchor == nullptr &&
-                                    e.data.sequence_start.tag == nullptr);
-    if (!f.flow && !is_map && bare) {
-      f.indent = e.start_mark.column;  // at the first '-'
+    f.mark = startOf(e);
+    if (depth() >= kMaxDepth) {
+      return errorAt(f.mark, "nesting is deeper than " +
+                                 std::to_string(kMaxDepth) + " levels");
     }
-    const yaml_char_t* anchor =
-        is_map ? e.data.mapping_start.anchor : e.data.sequence_start.anchor;
-    if (anchor != nullptr) {
-      f.anchor = text(anchor);
+    f.is_map = is_map;
+    f.flow = fy_event_get_node_style(e) == FYNS_FLOW;
+    f.build = first_document;
+    if (fy_token* anchor = fy_event_get_anchor_token(e)) {
+      f.anchor = std::string(tokenText(anchor));
       Anchor& a = anchors_[f.anchor];
       a.complete = false;
-      a.mark = e.start_mark;
+      a.mark = f.mark;
     }
-    tags_.push_back(
-        text(is_map ? e.data.mapping_start.tag : e.data.sequence_start.tag));
+    tags_.push_back(std::string(tokenText(fy_event_get_tag_token(e))));
     frames_.push_back(std::move(f));
     if (first_document) {
-      return charge(kValueCost, e.start_mark, false);
+      return charge(kValueCost, frames_.back().mark, false);
     }
     return {};
   }
 
-  base::Result<Node> close(const yaml_event_t& e) {
-    TAVRIN_TRY(checkFlowLines(e));
+  base::Result<Node> close() {
     Frame f = std::move(frames_.back());
     frames_.pop_back();
     Node node;
@@ -1031,8 +818,8 @@ class Builder {
       }
       for (const Value* source : sources) {
         if (!source->is_table()) {
-          return err(m.mark,
-                     "a merge key (<<) needs a mapping or a list of mappings");
+          return errorAt(
+              m.mark, "a merge key (<<) needs a mapping or a list of mappings");
         }
         for (const auto& [k, member] : source->as_table()) {
           f.members.emplace(k, member);
@@ -1064,14 +851,15 @@ class Builder {
     }
     if (!f.have_key) {
       if (!node.is_scalar) {
-        return err(node.mark, "a mapping key must be a single value");
+        return errorAt(node.mark, "a mapping key must be a single value");
       }
       f.have_key = true;
       f.key_is_merge = isMergeKey(node, tag);
       // A null key (`: x`, `~: x`) is the empty name.
       f.key = node.plain && isNull(node.scalar) ? "" : std::move(node.scalar);
       if (f.build && !f.key_is_merge && f.members.count(f.key) != 0) {
-        return err(node.mark, "mapping key \"" + f.key + "\" already defined");
+        return errorAt(node.mark,
+                       "mapping key \"" + f.key + "\" already defined");
       }
       return {};
     }
@@ -1087,27 +875,26 @@ class Builder {
     return {};
   }
 
-  base::Error err(const yaml_mark_t& mark, const std::string& message) const {
-    return errorAt(source_.Fix(mark), message);
-  }
-
-  Source& source_;
+  std::string_view text_;
   EventReader events_;
+  Mark last_end_;  // where the last event with a place ended
   std::vector<Frame> frames_;
   std::vector<std::string> tags_;  // of the nodes open or being delivered
   std::map<std::string, Anchor> anchors_;
   size_t total_cost_ = 0;
   bool aliased_ = false;
-  int documents_ = 0;
-  bool open_ended_ = false;  // the last document ended without "..."
 };
 
 }  // namespace
 
 base::Result<Table> ParseYaml(std::string_view text) {
-  Source source(text);
-  rewriteSurrogatePairs(source);
-  Builder builder(source);
+  std::string converted;
+  if (utf16(text)) {
+    TAVRIN_TRY_ASSIGN(converted, fromUtf16(text));
+    text = converted;
+  }
+  TAVRIN_TRY(checkCharacters(text));
+  Builder builder(text);
   return builder.Build();
 }
 

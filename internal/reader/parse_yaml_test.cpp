@@ -55,10 +55,51 @@ TEST(ParseYamlTest, Trees) {
        "{\"a\":\"x\xF0\x9F\x98\x80y\xF0\x9F\x98\x81\","
        R"("b":"\\ud83d\\ude00"})"},
       {"line ends of CR alone", "a: 1\rb: 2\r", R"({"a":1,"b":2})"},
-      {"a flow list closed at its key's column", "a: [\n  1,\n  2\n]\n",
-       R"({"a":[1,2]})"},
       {"a quoted scalar over lines, indented", "a:\n  b: \"x\n   y\"\n",
        R"({"a":{"b":"x y"}})"},
+      {"UTF-16 with its byte-order mark",
+       std::string("\xFF\xFE"
+                   "a\0:\0 \0\x3D\xD8\x00\xDE\n\0",
+                   14),
+       "{\"a\":\"\xF0\x9F\x98\x80\"}"},
+  };
+  RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
+}
+
+// What YAML 1.2 reads otherwise than YAML 1.1 did.
+TEST(ParseYamlTest, Yaml12Readings) {
+  const std::string long_key(1100, 'k');
+  const ParseCase cases[] = {
+      {"NEL in a double-quoted scalar is a character", "a: \"x\xC2\x85y\"\n",
+       "{\"a\":\"x\xC2\x85y\"}"},
+      {"NEL in a plain scalar is a character", "a: x\xC2\x85y\n",
+       "{\"a\":\"x\xC2\x85y\"}"},
+      {"LS and PS in a plain scalar are characters",
+       "a: x\xE2\x80\xA8y\xE2\x80\xA9z\n",
+       "{\"a\":\"x\xE2\x80\xA8y\xE2\x80\xA9z\"}"},
+      {"a comment runs to the end of the line, past a NEL",
+       "a: 1 # c\xC2\x85"
+       "b: 2\n",
+       R"({"a":1})"},
+      {"a quoted path with a NEL, and a comment that looks like a key",
+       "i18n:\n  src: \"./no-such\xC2\x85in\"  # \xC2\x85  dst: x\n",
+       "{\"i18n\":{\"src\":\"./no-such\xC2\x85in\"}}"},
+      {"a key in a flow mapping has no length limit",
+       "{\"" + long_key + "\": 1}", "{\"" + long_key + "\":1}"},
+      {"an implicit block key of 1024 characters",
+       std::string(1022, 'k') + "  : 1\n",
+       "{\"" + std::string(1022, 'k') + "\":1}"},
+      {"an explicit block key has no length limit", "? " + long_key + "\n: 1\n",
+       "{\"" + long_key + "\":1}"},
+      {"an anchor name takes ':'", "a: &x:y z\nb: *x:y\n",
+       R"({"a":"z","b":"z"})"},
+      {"'?a' in a flow mapping is a plain scalar", "{ ?a: b }\n",
+       R"({"?a":"b"})"},
+      {"tabs as separation", "a:\t1\nb: [\t2\t]\n", R"({"a":1,"b":[2]})"},
+      {"an empty key", ": x\n", R"({"":"x"})"},
+      {"':' on the next line in a flow mapping", "{\"a\"\n: 1}\n",
+       R"({"a":1})"},
+      {"a document after \"...\"", "a: 1\n...\nb: 2\n", R"({"a":1})"},
   };
   RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
 }
@@ -73,68 +114,80 @@ TEST(ParseYamlTest, Errors) {
        "value, not a "
        "mapping"},
       {"unclosed flow", "a: [1\n",
-       "error: line 2, column 1: did not find expected ',' or ']' while "
-       "parsing a flow sequence that starts at line 1, column 4"},
+       "error: line 2, column 1: flow sequence without a closing bracket"},
       {"unclosed double quote", "i18n:\n  src: \"./in\n  dst: ./out\n",
-       "error: line 2, column 8: found unexpected end of stream while "
-       "scanning a quoted scalar"},
+       "error: line 2, column 8: wrongly indented double-quoted scalar"},
       {"unclosed single quote", "i18n:\n  src: './in\n  dst: ./out\n",
-       "error: line 2, column 8: found unexpected end of stream while "
-       "scanning a quoted scalar"},
+       "error: line 2, column 8: wrongly indented single-quoted scalar"},
       {"the last line without a colon", "i18n:\n  src: ./in\n  dst ./out\n",
-       "error: line 3, column 3: could not find expected ':' while scanning "
-       "a simple key"},
+       "error: line 3, column 3: invalid value after mapping"},
       {"a malformed second document", "a: 1\n---\n: : [\n",
-       "error: line 3, column 1: did not find expected key while parsing a "
-       "block mapping that starts at line 3, column 1"},
+       "error: line 4, column 1: flow sequence without a closing bracket"},
       {"text after a flow mapping", "{\"a\": 1} x",
-       "error: line 1, column 10: did not find expected <document start>"},
+       "error: line 1, column 10: missing document start"},
       {"a second flow mapping", "{\"a\": 1} {\"b\": 2}",
-       "error: line 1, column 10: did not find expected <document start>"},
+       "error: line 1, column 10: missing document start"},
       {"a lone surrogate",
        R"(a: "\ud83d x")"
        "\n",
-       "error: line 1, column 7: found invalid Unicode character escape code "
-       "while parsing a quoted scalar that starts at line 1, column 4"},
+       "error: line 1, column 5: double-quoted scalar has invalid UTF8 escape"},
       {"columns after a surrogate pair",
        R"(a: "\ud83d\ude00" 'x' ])"
        "\n",
-       "error: line 1, column 19: did not find expected key while parsing a "
-       "block mapping that starts at line 1, column 1"},
+       "error: line 1, column 19: invalid trailing content after double-quoted "
+       "scalar"},
       {"a comment glued to a quoted scalar", "a: \"b\"# c\n",
-       "error: line 1, column 7: a comment needs white space before its '#'"},
+       "error: line 1, column 7: invalid comment without whitespace after "
+       "double-quoted scalar"},
       {"a comment glued to a block scalar header", "a: >-# c\n  b\n",
-       "error: line 1, column 4: a comment needs white space before its '#'"},
+       "error: line 1, column 6: invalid comment without whitespace after "
+       "block scalar indicator"},
       {"a quoted scalar goes on at its key's column",
        "i18n:\n  src: \"./in\n  dst: ./out\"\n",
-       "error: line 3, column 3: a quoted scalar goes on at a line indented no "
-       "more than the collection it is in"},
+       "error: line 2, column 8: wrongly indented double-quoted scalar"},
       {"a quoted scalar goes on after a tab", "a: \"b\n\tc\"\n",
-       "error: line 2, column 1: a quoted scalar goes on at a line indented no "
-       "more than the collection it is in"},
+       "error: line 2, column 1: invalid tab used as indentation"},
       {"a flow list goes on at its key's column", "a: [x,\ny]\n",
-       "error: line 2, column 1: a flow list goes on at a line indented no "
-       "more than the collection it is in"},
-      {"an anchor name with a colon", "a: &x:y z\n",
-       "error: line 1, column 4: the anchor name &x:... holds a character this "
-       "reader does not take in an anchor name"},
-      {"a question mark starting a flow key", "{ ?a: b }\n",
-       "error: line 1, column 3: a plain scalar that starts with '?' in a "
-       "flow collection needs quotes"},
+       "error: line 2, column 1: wrongly indented flow sequence"},
+      {"a flow list closed at its key's column", "a: [\n  1,\n  2\n]\n",
+       "error: line 4, column 1: wrongly indented sequence end in flow mode"},
       {"a directive inside an open document", "a: 1\n%YAML 1.2\n---\nb: 2\n",
-       "error: line 2, column 1: a directive after a document needs \"...\" "
-       "to end that document first"},
+       "error: line 2, column 7: missing explicit document end marker before "
+       "directive(s)"},
       {"an alias to no anchor", "a: *x\n",
        "error: line 1, column 4: the alias *x refers to no anchor before it"},
+      {"an alias name takes ':', so `*x:` is no key", "k: &x v\n*x: w\n",
+       "error: line 2, column 2: could not find expected ':'"},
+      {"PS ends no line",
+       "a: 1\xE2\x80\xA9"
+       "b: 2\n",
+       "error: line 1, column 7: invalid nested block mapping on the same "
+       "line"},
       {"repeated key", "a: 1\nb: 2\na: 3\n",
        "error: line 3, column 1: mapping key \"a\" already defined"},
+      {"repeated empty key", ": a\n: b\n",
+       "error: line 2, column 1: mapping key \"\" already defined"},
       {"a list as a key", "? [a]\n: x\n",
        "error: line 1, column 3: a mapping key must be a single value"},
       {"a tag that does not fit", "a: !!int x\n",
        "error: line 1, column 4: cannot read \"x\" as !!int"},
       {"bad indentation", "a:\n  b: 1\n c: 2\n",
-       "error: line 3, column 2: did not find expected key while parsing a "
-       "block mapping that starts at line 1, column 1"},
+       "error: line 3, column 2: invalid indentation in mapping"},
+      {"an implicit block key of 1025 characters",
+       "a: 1\n" + std::string(1023, 'k') + "  : 1\n",
+       "error: line 2, column 1: a key longer than 1024 characters needs '?' "
+       "before it"},
+      {"a C0 control character", "a: x\x01\n",
+       "error: line 1, column 5: control characters are not allowed"},
+      {"DEL", "# \x7F\n",
+       "error: line 1, column 3: control characters are not allowed"},
+      {"a C1 control character", "a: \xC2\x80\n",
+       "error: line 1, column 4: control characters are not allowed"},
+      {"a byte that is not UTF-8", "a:\r\n  b: \xC3\xA9\xFF\n",
+       "error: line 2, column 7: invalid UTF-8"},
+      {"UTF-16 with a lone surrogate",
+       std::string("\xFE\xFF\0a\0:\0 \xD8\x3D\0\n", 12),
+       "error: line 1, column 4: a UTF-16 high surrogate alone"},
   };
   RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
 }

@@ -11,10 +11,9 @@
 // - Numbers compare by value, so 1 and 1.0 are equal.
 // - Plain scalars are typed by the core schema, as the suite's JSON is.
 //
-// Refusals that are right for a configuration (kRefusals), and what the
-// library does otherwise than the suite asks (kLibraryRefusals,
-// kLibraryAccepts, kDifferences) are listed in one place below, each with its
-// reason. A case not listed that goes wrong fails the test.
+// Refusals that are right for a configuration (kRefusals) and values that
+// differ on purpose (kDifferences) are listed in one place below, each with
+// its reason. Any other case that goes wrong fails the test.
 
 #include <gtest/gtest.h>
 
@@ -117,61 +116,15 @@ const std::vector<std::pair<std::string, std::string>> kRefusals = {
      "a configuration is a mapping at the top level"},
     {"a mapping key must be a single value",
      "a key path is made of text; a list or a mapping as a key has no name"},
+    {"mapping key",
+     "a key given twice in one mapping (two empty keys included) is a "
+     "mistake, not a choice of value"},
 };
 
-// What the library (libyaml 0.2.5, a YAML 1.1 reader) does otherwise than
-// YAML 1.2 asks, and no check of ours makes up for. Each group is rare in a
-// configuration; none changes a value without an error.
-const std::vector<std::pair<std::string, std::vector<std::string>>>
-    kLibraryRefusals = {
-        {"a tab where YAML 1.2 takes it as white space (before a flow "
-         "collection, in a separation, at the start of block scalar text)",
-         {"6BCT-0", "6CA3-0", "96NN-0", "96NN-1", "A2M4-0", "DK95-0", "DK95-3",
-          "DK95-4", "Q5MG-0", "R4YG-0", "Y79Y-1", "Y79Y-10"}},
-        {"a reserved or YAML 1.3 directive, or a directive in a later "
-         "document",
-         {"2LFX-0", "6LVF-0", "BEC7-0", "MUS6-5", "MUS6-6", "W4TN-0"}},
-        {"a bare document after \"...\", or \"...\" with no document",
-         {"7Z25-0", "DK3J-0", "FP8R-0", "HWV9-0", "M7A3-0", "QT73-0"}},
-        {"an empty key (`: x`, `? ` alone) in a block or flow mapping",
-         {"2JQS-0", "6M2F-0", "CFD4-0", "FRK4-0", "M2N8-0", "NHX8-0", "NKF9-0",
-          "S3PD-0", "SM9W-1", "UKK6-0"}},
-        {"flow collection edge cases: ':' on the next line or glued to a "
-         "quoted key, a multi-line key, a plain scalar starting with a "
-         "flow indicator",
-         {"4ABK-0", "4MUZ-0", "4MUZ-1", "4MUZ-2", "58MP-0", "5MUD-0", "5T43-0",
-          "9SA2-0", "DBG4-0", "HM87-0", "K3WX-0", "NJ66-0", "UT92-0",
-          "VJP3-1"}},
-        {"an anchor name beyond letters, digits, '-' and '_' (the library "
-         "would cut it short and change the value: refused instead)",
-         {"2SXE-0", "8XYN-0", "W5VH-0", "Y2GN-0"}},
-        {"`?x` in a flow collection, which the library reads as the key `x`: "
-         "refused instead",
-         {"652Z-0", "HM87-1"}},
-};
-
-// Texts that must fail but are read, and values that differ.
-const std::map<std::string, std::string> kLibraryAccepts = {
-    {"MUS6-0", "a comment glued to a %YAML directive"},
-    {"S98Z-0",
-     "an empty block scalar whose leading blank lines are indented more "
-     "than its first line"},
-};
+// Values that differ from the suite's on purpose.
 const std::map<std::string, std::string> kDifferences = {
     {"565N-0", "!!binary is decoded to its bytes; the suite keeps base64"},
-    {"L24T-1",
-     "the library drops the last line break of a literal scalar ending in "
-     "a line of spaces at the end of the text"},
 };
-
-bool listedRefusal(const std::string& id) {
-  for (const auto& [reason, ids] : kLibraryRefusals) {
-    if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-      return true;
-    }
-  }
-  return false;
-}
 
 std::string messageBody(const std::string& text) {
   // "line N, column M: message" -> "message"
@@ -211,9 +164,7 @@ TEST(YamlSuiteTest, EveryCase) {
     if (c.fail) {
       if (r) {
         fail_accepted.push_back(c.id);
-        if (kLibraryAccepts.count(c.id) == 0) {
-          ADD_FAILURE() << "accepted a text that must fail";
-        }
+        ADD_FAILURE() << "accepted a text that must fail";
       }
       continue;
     }
@@ -222,9 +173,7 @@ TEST(YamlSuiteTest, EveryCase) {
         refused_on_purpose[*reason].push_back(c.id);
       } else {
         valid_refused.push_back(c.id);
-        if (!listedRefusal(c.id)) {
-          ADD_FAILURE() << "refused a valid text: " << r.error().Text();
-        }
+        ADD_FAILURE() << "refused a valid text: " << r.error().Text();
       }
       continue;
     }
