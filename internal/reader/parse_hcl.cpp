@@ -13,19 +13,24 @@
 // - Strings take escapes (\n \t \r \" \\ \uXXXX ...); `${...}` is kept as
 //   text as written, quotes and backslashes inside it included. Heredocs
 //   `<<EOF` and `<<-EOF` keep the final line break; `<<-` strips the
-//   indentation common to their lines.
+//   indentation common to their lines (the same blanks at the start of each).
+//   The closing line holds the identifier alone, indented or not; blanks
+//   after it are an error.
 // - Integers are decimal, hexadecimal (0x) or octal (leading 0); floats may
 //   have a fraction and an exponent.
 // - Comments: `#` and `//` to the end of the line, `/* ... */`.
 // - A file whose first token is '{' is JSON text, read as the HCL that says
 //   the same: each member is `key = value`, so an object value becomes a list
 //   of tables and a repeated key appends as in HCL; `null` is a null value.
+//   From that '{' on, JSON's rules hold: no comments, and numbers as JSON
+//   writes them (no octal, hexadecimal or '+').
 
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -241,6 +246,9 @@ class Lexer {
         newline();
       } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
         ++pos_;
+      } else if (json_ && (c == '#' || text_.substr(pos_, 2) == "//" ||
+                           text_.substr(pos_, 2) == "/*")) {
+        return errorHere("JSON text has no comments");
       } else if (c == '#' || text_.substr(pos_, 2) == "//") {
         while (pos_ < text_.size() && text_[pos_] != '\n') {
           ++pos_;
@@ -279,7 +287,47 @@ class Lexer {
     }
     t.kind = Tok::kNumber;
     t.text = std::string(text_.substr(start, pos_ - start));
+    if (json_ && !isJsonNumber(t.text)) {
+      return base::ErrorAt(t.line, t.column, "malformed JSON number " + t.text);
+    }
     return t;
+  }
+
+  // JSON's number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][-+]?[0-9]+)?, so no
+  // leading zeros (HCL's octal), no hexadecimal and no '+'.
+  static bool isJsonNumber(std::string_view s) {
+    size_t i = 0;
+    auto digits = [&] {
+      const size_t from = i;
+      while (i < s.size() && isDigit(s[i])) {
+        ++i;
+      }
+      return i - from;
+    };
+    if (i < s.size() && s[i] == '-') {
+      ++i;
+    }
+    const size_t int_start = i;
+    const size_t int_digits = digits();
+    if (int_digits == 0 || (int_digits > 1 && s[int_start] == '0')) {
+      return false;
+    }
+    if (i < s.size() && s[i] == '.') {
+      ++i;
+      if (digits() == 0) {
+        return false;
+      }
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        ++i;
+      }
+      if (digits() == 0) {
+        return false;
+      }
+    }
+    return i == s.size();
   }
 
   // A double-quoted string on one line; `${...}` is copied as it stands.
@@ -524,9 +572,17 @@ class Lexer {
              (trimmed.front() == ' ' || trimmed.front() == '\t')) {
         trimmed.remove_prefix(1);
       }
+      const size_t indent = line.size() - trimmed.size();
       while (!trimmed.empty() &&
              (trimmed.back() == ' ' || trimmed.back() == '\t')) {
         trimmed.remove_suffix(1);
+      }
+      if (trimmed == anchor && indent + trimmed.size() < line.size()) {
+        // Other readers take such a line for text and read on: refused, so
+        // that the rest of the file does not silently become the string.
+        return base::ErrorAt(
+            line_, static_cast<int>(indent + anchor.size()) + 1,
+            "blanks after the heredoc's closing '" + std::string(anchor) + "'");
       }
       if (trimmed == anchor) {
         if (!last) {
@@ -542,21 +598,30 @@ class Lexer {
       }
       lines.push_back(line);
     }
+    // `<<-` strips the white space that begins every line, the same
+    // characters on each: a tab and four spaces share none.
     size_t strip = 0;
     if (indented) {
-      strip = std::string_view::npos;
+      std::optional<std::string_view> common;
       for (std::string_view l : lines) {
         size_t n = 0;
         while (n < l.size() && (l[n] == ' ' || l[n] == '\t')) {
           ++n;
         }
-        if (n < l.size() && n < strip) {
-          strip = n;  // lines of white space only do not count
+        if (n == l.size()) {
+          continue;  // lines of white space only do not count
         }
+        if (!common) {
+          common = l.substr(0, n);
+          continue;
+        }
+        size_t k = 0;
+        while (k < common->size() && k < n && (*common)[k] == l[k]) {
+          ++k;
+        }
+        common = common->substr(0, k);
       }
-      if (strip == std::string_view::npos) {
-        strip = 0;
-      }
+      strip = common ? common->size() : 0;
     }
     for (std::string_view l : lines) {
       t.text += l.substr(std::min(strip, l.size()));

@@ -56,6 +56,9 @@ TEST(ParseHclTest, JsonText) {
        R"({"s": "\u00e9\ud83d\ude00\/\b\"", "t": "${x"})",
        "{\"s\":\"\xC3\xA9\xF0\x9F\x98\x80/\\u0008\\\"\",\"t\":\"${x\"}"},
       {"after a byte-order mark and a comment", "\xEF\xBB\xBF# c\n{}\n", "{}"},
+      {"numbers as JSON writes them",
+       R"({"a": 0, "b": -0.5, "c": 1E+2, "d": 10, "e": -0})",
+       R"({"a":0,"b":-0.5,"c":100.0,"d":10,"e":0})"},
   };
   RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }
@@ -86,6 +89,19 @@ TEST(ParseHclTest, JsonTextErrors) {
        "'x'"},
       {"a lone surrogate", R"({"a": "\ud800x"})",
        "error: line 1, column 8: escape is not a valid Unicode code point"},
+      // JSON's numbers, not HCL's: `0755` is no octal 493 here.
+      {"a leading zero", R"({"a": 010})",
+       "error: line 1, column 7: malformed JSON number 010"},
+      {"hexadecimal", R"({"a": 1, "b": 0x10})",
+       "error: line 1, column 15: malformed JSON number 0x10"},
+      {"a plus sign", R"({"a": +1})",
+       "error: line 1, column 7: malformed JSON number +1"},
+      {"a fraction without digits", R"({"a": 1.})",
+       "error: line 1, column 7: malformed JSON number 1."},
+      {"a block comment", "{\"a\": 1 /* c */}",
+       "error: line 1, column 9: JSON text has no comments"},
+      {"a line comment", "{\"a\": 1, # c\n\"b\": 2}",
+       "error: line 1, column 10: JSON text has no comments"},
   };
   RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }
@@ -112,6 +128,10 @@ TEST(ParseHclTest, Values) {
        "h = <<-EOT\n    one\n\n      two\n    EOT\n",
        R"({"h":"one\n\n  two\n"})"},
       {"empty heredoc", "h = <<EOF\nEOF\n", R"({"h":""})"},
+      {"indented heredoc: a tab and four spaces share no indentation",
+       "a = <<-EOF\n\tx\n    y\n\tEOF\n", R"({"a":"\tx\n    y\n"})"},
+      {"indented heredoc: the common part of mixed indentation goes",
+       "a = <<-EOF\n \t x\n \ty\n  EOF\n", R"({"a":" x\ny\n"})"},
   };
   RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }
@@ -157,6 +177,9 @@ TEST(ParseHclTest, Errors) {
        "error: line 1, column 5: heredoc is never closed with a line 'EOF'"},
       {"heredoc anchor not alone", "a = <<EOF x\n",
        "error: line 1, column 5: heredoc anchor must end its line"},
+      {"blanks after a heredoc's closing identifier",
+       "a = <<EOF\nx\nEOF \t\nb = <<EOF\ny\nEOF\n",
+       "error: line 3, column 4: blanks after the heredoc's closing 'EOF'"},
       {"integer out of range", "a = 9223372036854775808",
        "error: line 1, column 5: number 9223372036854775808 is out of range"},
       {"bad octal", "a = 09", "error: line 1, column 5: malformed number 09"},

@@ -13,7 +13,9 @@
 //   A value wholly in double or single quotes, once its comment is cut, loses
 //   its quotes.
 // - `%(name)s` references are resolved once the whole file is read, so they
-//   may name keys further down. Names match keys exactly, case included.
+//   may name keys further down. Names match keys exactly, case included. A
+//   reference that names no key, or a malformed one, stays as written; the
+//   others resolve.
 
 #include <cstddef>
 #include <map>
@@ -221,43 +223,58 @@ class IniParser {
     return {};
   }
 
+  // Each round replaces the first reference whose name resolves, every
+  // occurrence of it at once. A reference that names no key, or that is
+  // malformed, stays as written and the rounds go on past it; the text before
+  // it never changes again, so the next round starts there.
   base::Result<std::string> interpolate(const std::string& section,
                                         const std::string& key,
                                         const Entry& entry) const {
     std::string value = entry.value;
+    size_t from_ref = 0;  // where the next round looks for a reference
+    auto tooLong = [&](const std::string& text) -> base::Result<void> {
+      if (text.size() > kMaxValueBytes) {
+        return base::ErrorAt(entry.line,
+                             "the value of \"" + key + "\" grows beyond " +
+                                 std::to_string(kMaxValueBytes >> 20) +
+                                 " MiB through %(name)s references");
+      }
+      return {};
+    };
     for (int round = 0; round < kMaxInterpolationRounds; ++round) {
-      const size_t open = value.find("%(");
-      if (open == std::string::npos) {
-        break;
+      std::string name;
+      const std::string* replacement = nullptr;
+      for (size_t open = value.find("%(", from_ref); open != std::string::npos;
+           open = value.find("%(", open + 2)) {
+        const size_t close = value.find(")s", open + 2);
+        if (close == std::string::npos) {
+          break;  // no reference after this one either
+        }
+        name = value.substr(open + 2, close - open - 2);
+        if (name.empty() || name.find(')') != std::string::npos) {
+          continue;
+        }
+        replacement = lookup(section, key, name);
+        if (replacement != nullptr) {
+          from_ref = open;
+          break;
+        }
       }
-      const size_t close = value.find(")s", open + 2);
-      if (close == std::string::npos || close == open + 2) {
-        break;
-      }
-      const std::string name = value.substr(open + 2, close - open - 2);
-      if (name.find(')') != std::string::npos) {
-        break;
-      }
-      const std::string* replacement = lookup(section, key, name);
       if (replacement == nullptr) {
         break;
       }
       const std::string ref = "%(" + name + ")s";
-      std::string next;
-      size_t from = 0;
-      for (size_t at = value.find(ref); at != std::string::npos;
+      std::string next(value, 0, from_ref);
+      size_t from = from_ref;
+      for (size_t at = value.find(ref, from); at != std::string::npos;
            at = value.find(ref, from)) {
         next.append(value, from, at - from);
         next += *replacement;
         from = at + ref.size();
-        if (next.size() > kMaxValueBytes) {
-          return base::ErrorAt(entry.line,
-                               "the value of \"" + key + "\" grows beyond " +
-                                   std::to_string(kMaxValueBytes >> 20) +
-                                   " MiB through %(name)s references");
-        }
+        TAVRIN_TRY(tooLong(next));
       }
       next.append(value, from, std::string::npos);
+      TAVRIN_TRY(tooLong(next));
       work_bytes_ += next.size();
       if (work_bytes_ > kMaxWorkBytes) {
         return base::ErrorAt(entry.line,

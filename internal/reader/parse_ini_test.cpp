@@ -65,9 +65,13 @@ TEST(ParseIniTest, Interpolation) {
       {"a key does not find itself: its own name looks further out",
        "path = /usr\n[s]\npath = %(path)s/local\n",
        R"({"default":{"path":"/usr"},"s":{"path":"/usr/local"}})"},
-      {"stops at the first name found nowhere",
-       "[s]\na = %(nope)s %(b)s\nb = x\n",
-       R"({"s":{"a":"%(nope)s %(b)s","b":"x"}})"},
+      {"a name found nowhere stays, and the others resolve",
+       "[s]\na = %(nope)s/%(b)s\nb = x\n",
+       R"({"s":{"a":"%(nope)s/x","b":"x"}})"},
+      {"the others resolve after a malformed reference too",
+       "[s]\na = %(b)d/%(b)s\nb = x\n", R"({"s":{"a":"%(b)d/x","b":"x"}})"},
+      {"and after a reference to the key itself, found nowhere else",
+       "[s]\na = %(a)s/%(b)s\nb = x\n", R"({"s":{"a":"%(a)s/x","b":"x"}})"},
       {"other sections are not searched", "[t]\nx = 1\n[s]\na = %(x)s\n",
        R"({"s":{"a":"%(x)s"},"t":{"x":"1"}})"},
       {"malformed references stay", "[s]\na = 100% %(b %()s\n",
@@ -89,6 +93,25 @@ TEST(ParseIniTest, InterpolationThatDoublesEveryRoundFails) {
       Outcome(ParseIni("x = %(y)s%(y)s\ny = %(x)s%(x)s\n[s]\nz = %(x)s\n")),
       "error: line 4: the value of \"z\" grows beyond 4 MiB through %(name)s "
       "references");
+}
+
+// The cap holds for the whole value, wherever the reference stands in it.
+TEST(ParseIniTest, TheCapOnAValueCountsItsWrittenText) {
+  std::string doubling = "[s]\nk0 = " + std::string(1024, 'x') + "\n";
+  for (int i = 1; i <= 12; ++i) {  // k12: exactly 4 MiB
+    doubling += "k" + std::to_string(i) + " = %(k" + std::to_string(i - 1) +
+                ")s%(k" + std::to_string(i - 1) + ")s\n";
+  }
+  auto at_cap = ParseIni(doubling);
+  ASSERT_TRUE(at_cap) << at_cap.error().Text();
+  EXPECT_EQ(at_cap->at("s").as_table().at("k12").as_string().size(),
+            size_t{4} << 20);
+  for (const std::string value : {"%(k12)sy", "y%(k12)s"}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(Outcome(ParseIni(doubling + "a = " + value + "\n")),
+              "error: line 15: the value of \"a\" grows beyond 4 MiB through "
+              "%(name)s references");
+  }
 }
 
 TEST(ParseIniTest, Errors) {

@@ -33,7 +33,7 @@
 namespace reader {
 namespace {
 
-constexpr int kMaxDepth = 32;        // chains of ${name} references
+constexpr int kMaxDepth = 32;        // references in a chain of ${name}
 constexpr size_t kMaxKeyParts = 64;  // levels of a key
 constexpr size_t kMaxValueBytes = 4u << 20;
 constexpr size_t kMaxTotalBytes = 32u << 20;
@@ -231,7 +231,7 @@ class PropertiesParser {
                              "circular reference: " + path + key);
       }
     }
-    if (static_cast<int>(chain.size()) >= kMaxDepth) {
+    if (static_cast<int>(chain.size()) > kMaxDepth) {
       return base::ErrorAt(raw_.at(chain.front()).line,
                            "references nested deeper than " +
                                std::to_string(kMaxDepth) + " levels, from \"" +
@@ -270,12 +270,17 @@ class PropertiesParser {
         referenced += env->size();
       }
       if (out.size() > kMaxValueBytes) {
-        return base::ErrorAt(entry.line,
-                             "the value of \"" + key + "\" grows beyond " +
-                                 std::to_string(kMaxValueBytes >> 20) +
-                                 " MiB through ${name} references");
+        break;
       }
       i = close + 1;
+    }
+    // The cap holds for the whole of an expanded value, the text after the
+    // last reference included.
+    if (out.size() > kMaxValueBytes && in.find("${") != std::string::npos) {
+      return base::ErrorAt(entry.line,
+                           "the value of \"" + key + "\" grows beyond " +
+                               std::to_string(kMaxValueBytes >> 20) +
+                               " MiB through ${name} references");
     }
     chain.pop_back();
     referenced_bytes_ += referenced;

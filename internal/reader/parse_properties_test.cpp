@@ -84,12 +84,30 @@ std::string chain(int links) {
 }
 
 TEST(ParsePropertiesTest, NestingLimit) {
-  auto ok = ParseProperties(chain(31));
+  auto ok = ParseProperties(chain(32));
   ASSERT_TRUE(ok) << ok.error().Text();
   EXPECT_EQ(ok->at("k0").as_string(), "end");
   EXPECT_EQ(
-      Outcome(ParseProperties(chain(32))),
+      Outcome(ParseProperties(chain(33))),
       "error: line 1: references nested deeper than 32 levels, from \"k0\"");
+}
+
+// The cap holds for the whole value, wherever the reference stands in it.
+TEST(ParsePropertiesTest, TheCapOnAValueCountsItsWrittenText) {
+  std::string doubling = "k0 = " + std::string(1024, 'x') + "\n";
+  for (int i = 1; i <= 12; ++i) {  // k12: exactly 4 MiB
+    doubling += "k" + std::to_string(i) + " = ${k" + std::to_string(i - 1) +
+                "}${k" + std::to_string(i - 1) + "}\n";
+  }
+  auto at_cap = ParseProperties(doubling);
+  ASSERT_TRUE(at_cap) << at_cap.error().Text();
+  EXPECT_EQ(at_cap->at("k12").as_string().size(), size_t{4} << 20);
+  for (const std::string value : {"${k12}y", "y${k12}"}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(Outcome(ParseProperties(doubling + "src = " + value + "\n")),
+              "error: line 14: the value of \"src\" grows beyond 4 MiB "
+              "through ${name} references");
+  }
 }
 
 TEST(ParsePropertiesTest, Errors) {

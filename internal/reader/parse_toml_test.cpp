@@ -82,6 +82,11 @@ TEST(ParseTomlTest, Errors) {
        "ok = '''x'''''\na = '''x''''''\n",
        "error: line 2, column 14: a quote follows the closing ''' of a "
        "multi-line literal string"},
+      // TOML's grammar allows second 60; toml++ and Python's tomllib refuse
+      // it, and a configuration has no use for a leap second.
+      {"a leap second", "a = 1990-12-31T23:59:60Z\n",
+       "error: line 1, column 24: Error while parsing time: expected second "
+       "between 0 and 59 (inclusive), saw 60"},
       {"six quotes after a multi-line basic string",
        "a = \"\"\"x\"\"\"\"\"\"\n",
        "error: line 1, column 14: Error while parsing key-value pair: "
