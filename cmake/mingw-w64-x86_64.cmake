@@ -39,10 +39,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Fully static: the executable needs no runtime DLL beside it. libyaml's
-# header marks its functions for DLL import unless told the library is static.
-set(CMAKE_C_FLAGS_INIT "-DYAML_DECLARE_STATIC")
-set(CMAKE_CXX_FLAGS_INIT "-DYAML_DECLARE_STATIC")
+# Fully static: the executable needs no runtime DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "")
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the Windows build needs from Debian (mingw-w64, Wine, ...) and
 # cross-builds its libraries once into a prefix for the mingw-w64 toolchain:
-#   - libyaml from Debian's source package (apt-get source),
-#     static;
+#   - libfyaml from Debian's source package (apt-get source), static, with
+#     the stand-in headers of cmake/mingw-compat/ for the POSIX headers it
+#     includes and mingw lacks;
 #   - GoogleTest from Debian's googletest package (/usr/src/googletest);
 #   - the header-only toml++ and nlohmann-json: Debian's headers copied, with
 #     CMake package files for the cross build.
@@ -22,8 +23,9 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 
 # The versions the prefix is made from; a change rebuilds it.
 stamp=$(dpkg-query -W -f='${Package}=${Version}\n' g++-mingw-w64-x86-64-posix \
-  libtomlplusplus-dev nlohmann-json3-dev googletest libyaml-dev 2>/dev/null |
-  sort; sha256sum "$toolchain" "$0" | cut -d' ' -f1)
+  libtomlplusplus-dev nlohmann-json3-dev googletest libfyaml-dev 2>/dev/null |
+  sort; sha256sum "$toolchain" "$0" "$root"/cmake/mingw-compat/*.h \
+  "$root"/cmake/mingw-compat/sys/*.h | cut -d' ' -f1)
 if [[ -f $prefix/.stamp && "$(cat "$prefix/.stamp")" == "$stamp" ]]; then
   echo "$prefix"
   exit 0
@@ -77,13 +79,25 @@ cross_build() {  # source-dir name cmake-args...
 }
 
 # --- Debian source packages -------------------------------------------------
-(cd "$work" && apt-get source -qq libyaml >/dev/null 2>&1) || {
-  echo "windows-deps.sh: apt-get source libyaml failed" >&2
+(cd "$work" && apt-get source -qq libfyaml >/dev/null 2>&1) || {
+  echo "windows-deps.sh: apt-get source libfyaml failed" >&2
   exit 1
 }
-# libyaml's headers mark the API for DLL import unless YAML_DECLARE_STATIC is
-# defined; the toolchain file defines it for every compile.
-cross_build "$(ls -d "$work"/libyaml-*/ | head -n1)" libyaml -DINSTALL_CMAKE_DIR=lib/cmake/yaml
+# The library alone (src/, not its command-line tool), static. Its sources
+# include POSIX headers that mingw lacks: cmake/mingw-compat/ stands in for
+# them, and unistd-pagesize.h for sysconf. A program that links it links
+# ws2_32 for select().
+fyaml_src=$(ls -d "$work"/libfyaml-*/ | head -n1)
+compat=$root/cmake/mingw-compat
+(
+  cd "$fyaml_src"
+  ./configure -q --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix \
+    CPPFLAGS="-I$compat -include $compat/unistd-pagesize.h" \
+    --enable-static --disable-shared --prefix="$prefix" >/dev/null
+  make -s -C src -j2 libfyaml.la >/dev/null
+)
+cp "$fyaml_src/src/.libs/libfyaml.a" "$prefix/lib/"
+cp "$fyaml_src/include/libfyaml.h" "$prefix/include/"
 
 # --- GoogleTest -------------------------------------------------------------
 cross_build /usr/src/googletest googletest -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF
