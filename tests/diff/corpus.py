@@ -12,6 +12,19 @@ GENERATED_PER_FORMAT = 40
 
 # --- hand-written -------------------------------------------------------------
 
+
+def ini_doubling():
+    """[s] with k0 of 1 KiB and k1..k12 each twice the one before: k12 is
+    4 MiB, the most an expanded value may hold."""
+    return "[s]\nk0 = " + "x" * 1024 + "\n" + "".join(
+        f"k{i} = %(k{i - 1})s%(k{i - 1})s\n" for i in range(1, 13))
+
+
+def properties_doubling():
+    return "k0 = " + "x" * 1024 + "\n" + "".join(
+        f"k{i} = ${{k{i - 1}}}${{k{i - 1}}}\n" for i in range(1, 13))
+
+
 HAND = {
     "json": {
         "cr-line-ends": '{"a":\r1}\r',
@@ -94,6 +107,14 @@ HAND = {
         "escape-nel": 'e: "\\N"\n',
         "surrogate-pair": 'e: "\\ud83d\\ude00"\n',
         "cr-line-ends": "a: 1\rb: 2\r",
+        # NEL, LS and PS are characters in YAML 1.2, not line breaks.
+        "nel-double-quoted": 'a: "x\x85y"\n',
+        "nel-plain": "a: x\x85y\n",
+        "nel-in-comment": "a: 1 # c\x85b: 2\n",
+        "ps-no-line-break": "a: 1\u2029b: 2\n",
+        "nel-path-and-comment": 'i18n:\n  src: "./no-such\x85in"  # \x85  dst: x\n',
+        "alias-name-colon": "k: &x v\n*x: w\n",
+        "flow-long-json-key": '{"' + "k" * 1100 + '": 1}\n',
     },
     "toml": {
         "nanoseconds": "a = 1979-05-27T07:32:00.1234567Z\n",
@@ -132,6 +153,7 @@ HAND = {
         "crlf": "a = 1\r\n[b]\r\nc = 'x'\r\n",
         "six-closing-quotes": "a = '''x''''''\n",
         "many-floats": "a = [" + ", ".join(["1.5"] * 4001) + "]\n",
+        "leap-second": "a = 1990-12-31T23:59:60Z\n",
     },
     "hcl": {
         "escaped-quotes-in-interpolation": 'i = "${lookup(a, \\"b\\")}"\n',
@@ -167,6 +189,11 @@ HAND = {
         "unclosed": 'a { b = 1\n',
         "json-text": '{"i18n.src": "./in"}',
         "nbsp-after-key": 'i18n.src\u00a0= "x"\n',
+        "json-octal-hex": '{"a": 010, "b": 0x10}',
+        "json-src-octal": '{"i18n.src": 0755}',
+        "json-block-comment": '{"a": 1 /* c */}',
+        "heredoc-tab-and-spaces": "a = <<-EOF\n\tx\n    y\n\tEOF\n",
+        "heredoc-close-blanks": "a = <<EOF\nx\nEOF  \n",
     },
     "ini": {
         "comment-at-value-start": "[s]\na = ; c\nb = # c\n",
@@ -205,6 +232,10 @@ HAND = {
         "bom": "\ufeff[s]\na = 1\n",
         "crlf": "[s]\r\na = 1\r\n",
         "quoted-then-comment": '[s]\nsrc = "C:\\data\\i18n" ; comment\n',
+        "missing-then-ref": "[s]\na = %(nope)s/%(b)s\nb = x\n",
+        "malformed-then-ref": "[s]\na = %(b)d/%(b)s\nb = x\n",
+        "self-then-ref": "[s]\na = %(a)s/%(b)s\nb = x\n",
+        "cap-after-ref": ini_doubling() + "src = %(k12)sy\n",
     },
     "properties": {
         "short-unicode": "a=\\u12\n",
@@ -235,6 +266,10 @@ HAND = {
         "bom": "\ufeffa=1\n",
         "continued-separator": "i18n.src \\\n    = ./in\n",
         "continuation-into-comment": "a=1\n\\\n# comment\nb=2\n",
+        "cap-after-ref": properties_doubling() + "src = ${k12}y\n",
+        "cap-before-ref": properties_doubling() + "src = y${k12}\n",
+        "chain-32": "".join(f"k{i}=${{k{i + 1}}}\n" for i in range(32)) + "k32=end\n",
+        "chain-33": "".join(f"k{i}=${{k{i + 1}}}\n" for i in range(33)) + "k33=end\n",
     },
     "dotenv": {
         "hash-glued": "A=a#b\n",

@@ -118,8 +118,9 @@ def ini_nest(order, values):
 
 # Properties, over the platform's Properties: `${name}` takes the value of key
 # `name` (itself substituted), else the environment variable, else nothing;
-# circular, unclosed, empty or nested references and chains deeper than 32
-# are refused. Keys nest at '.', lower-cased part by part; a key that is also
+# circular, unclosed, empty or nested references, chains of more than 32
+# references and expanded values over 4 MiB (the text around the references
+# included) are refused. Keys nest at '.', lower-cased part by part; a key that is also
 # the leading part of longer keys gives way to them; of keys that differ only
 # in case the one last in byte order stands.
 def properties_nest(raw, env):
@@ -130,7 +131,7 @@ def properties_nest(raw, env):
             return resolved[key]
         if key in chain:
             raise DialectError("circular reference")
-        if len(chain) >= 32:
+        if len(chain) > 32:
             raise DialectError("references nested too deep")
         value, out, i = raw[key], [], 0
         while True:
@@ -151,6 +152,8 @@ def properties_nest(raw, env):
                 out.append(env.get(name, ""))
             i = end + 1
         resolved[key] = "".join(out)
+        if "${" in value and len(resolved[key].encode("utf-8", "surrogatepass")) > 4 << 20:
+            raise DialectError("an expanded value over 4 MiB")
         return resolved[key]
 
     for key in raw:
@@ -191,6 +194,18 @@ ACCEPTED = {
                                 "in YAML 1.2; PyYAML, a YAML 1.1 reader, refuses it", {"a": 1, "b": "x"}),
     "yaml-comment-glued": ("a '#' glued to a quoted scalar starts no comment and is refused, as YAML "
                            "1.2 says; PyYAML reads it as a comment", ERROR),
+    # NEL, LS and PS are characters in YAML 1.2; PyYAML, a YAML 1.1 reader,
+    # takes them for line breaks.
+    "yaml-nel-double-quoted": ("NEL in a quoted scalar is a character", {"a": "x\x85y"}),
+    "yaml-nel-plain": ("NEL in a plain scalar is a character", {"a": "x\x85y"}),
+    "yaml-nel-in-comment": ("a comment runs to the end of the line, past a NEL", {"a": 1}),
+    "yaml-ps-no-line-break": ("after PS the text goes on on the same line, where `b:` is a "
+                              "mapping inside a plain scalar: an error", ERROR),
+    "yaml-nel-path-and-comment": ("the NEL stays in the path, and `dst` inside the comment is no "
+                                  "key", {"i18n": {"src": "./no-such\x85in"}}),
+    "yaml-alias-name-colon": ("YAML 1.2 takes ':' into an alias name: `*x:` names no anchor and "
+                              "is followed by no ':', an error; PyYAML reads the alias *x as a key",
+                              ERROR),
     # TOML
     "toml-bom": ("a leading UTF-8 byte-order mark is skipped; tomllib refuses it", {"a": 1}),
     "toml-nanoseconds": ("fractions of a second keep all their digits; tomllib's times stop at "
@@ -202,6 +217,9 @@ ACCEPTED = {
                     "them as written", {"s": 'tab\tnl\nq"bs\\u\u00e9'}),
     "hcl-heredoc": ("a heredoc keeps its final line break and <<- takes away the common indentation, "
                     "as in HCL version 1; pyhcl does neither", {"h": "line\n", "k": "a\n  b\n"}),
+    "hcl-heredoc-tab-and-spaces": ("<<- takes away only the blanks every line begins with, and a "
+                                   "tab and four spaces share none; pyhcl strips each line and "
+                                   "drops the final line break", {"a": "\tx\n    y\n"}),
     "hcl-bool-list": ("booleans in a list; pyhcl's grammar has none there", {"a": [True, False]}),
     "hcl-mixed-list": ("a number after a text in a list; pyhcl's grammar stumbles on it",
                        {"a": ["x", 1]}),
@@ -230,6 +248,13 @@ ACCEPTED = {
                            "knows no quotes and cuts it at the sign", {"s": {"a": "a #b", "b": "c ;d"}}),
     "ini-percent-escape": ("'%%' is no escape: it is kept as two signs; configparser reads one '%'",
                            {"s": {"a": "100%%"}}),
+    "ini-missing-then-ref": ("a reference to no key is kept, and the others in the value resolve; "
+                             "configparser refuses the value", {"s": {"a": "%(nope)s/x", "b": "x"}}),
+    "ini-malformed-then-ref": ("a malformed reference is kept, and the others in the value resolve; "
+                               "configparser refuses the value", {"s": {"a": "%(b)d/x", "b": "x"}}),
+    "ini-self-then-ref": ("a reference to the key itself, found nowhere further out, is kept, and "
+                          "the others resolve; configparser refuses the value",
+                          {"s": {"a": "%(a)s/x", "b": "x"}}),
     "ini-circular-refs": ("circular references are replaced at most 99 times, what is left stays as "
                           "text; configparser refuses them", {"s": {"a": "%(a)s", "b": "%(b)s"}}),
     # properties
