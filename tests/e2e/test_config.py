@@ -206,10 +206,9 @@ def test_decoding_failures(run, configs, yaml, message):
         ),
         ("config.yaml", b"\x00\xff\xfe\x01{[", "line 1, column 1: control characters are not allowed"),
         ("config.yaml", b"i18n:\n  src: [a\n",
-         "line 3, column 1: did not find expected ',' or ']' while parsing a flow sequence that "
-         "starts at line 2, column 8"),
+         "line 3, column 1: flow sequence without a closing bracket"),
         ("config.yaml", b'i18n:\n  src: "./in\n  dst: ./out\n',
-         "line 2, column 8: found unexpected end of stream while scanning a quoted scalar"),
+         "line 2, column 8: wrongly indented double-quoted scalar"),
         ("config.yaml", b"- a\n", "line 1, column 1: the top level of the document is a list, "
          "not a mapping"),
         ("config.toml", b"[i18n\nsrc = 1\n", "line 1, column 6: Error while parsing table header: "
