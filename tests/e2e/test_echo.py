@@ -69,6 +69,16 @@ def test_keys_are_cased_as_declared_whatever_the_file(run, tmp_path, name, text)
     assert p.returncode == 0
 
 
+def test_yaml_nel_is_a_character_of_the_line(run, tmp_path):
+    """YAML 1.2 reads NEL as a character: it stays in the path, and a key
+    written after it inside a comment is no key."""
+    conf = tmp_path / "c.yaml"
+    conf.write_bytes('i18n:\n  src: "./no-such\u0085in"  # \u0085  dst: x\n'.encode())
+    p = run("-c", str(conf))
+    assert p.stdout == echo_of('"./no-such\u0085in"', '""')
+    assert p.returncode == 0
+
+
 def test_environment_overrides_are_shown(run, tmp_path):
     conf = write_conf(tmp_path / "c.json", "file-src", "file-dst")
     p = run("-c", str(conf), env={"I18N.SRC": "env-src"})
