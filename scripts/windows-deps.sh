@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-scripts/deps.sh ca-certificates g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev \
+scripts/deps.sh ca-certificates g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev make m4 \
   libtomlplusplus-dev nlohmann-json3-dev googletest wine64 wine zip
 
 prefix=${TAVRIN_WIN_DEPS:-$HOME/.cache/tavrin-mingw}

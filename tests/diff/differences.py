@@ -203,6 +203,9 @@ ACCEPTED = {
                               "mapping inside a plain scalar: an error", ERROR),
     "yaml-nel-path-and-comment": ("the NEL stays in the path, and `dst` inside the comment is no "
                                   "key", {"i18n": {"src": "./no-such\x85in"}}),
+    "yaml-flow-long-json-key": ("a key in a flow mapping has no length limit in YAML 1.2 (the 1024 "
+                                "characters are for implicit keys of block mappings); PyYAML "
+                                "refuses any key over 1024", {"k" * 1100: 1}),
     "yaml-alias-name-colon": ("YAML 1.2 takes ':' into an alias name: `*x:` names no anchor and "
                               "is followed by no ':', an error; PyYAML reads the alias *x as a key",
                               ERROR),
