@@ -240,6 +240,7 @@ class PropertiesParser {
     chain.push_back(key);
     std::string out;
     size_t referenced = 0;  // bytes that references put into `out`
+    int levels = 0;         // references in the longest chain from `key`
     const std::string& in = entry.value;
     size_t i = 0;
     while (i < in.size()) {
@@ -263,6 +264,7 @@ class PropertiesParser {
       }
       if (raw_.count(name) != 0) {
         TAVRIN_TRY_ASSIGN(const std::string* sub, resolve(name, chain));
+        levels = std::max(levels, levels_[name] + 1);
         out += *sub;
         referenced += sub->size();
       } else if (auto env = proc::Getenv(name)) {
@@ -282,7 +284,15 @@ class PropertiesParser {
                                std::to_string(kMaxValueBytes >> 20) +
                                " MiB through ${name} references");
     }
+    // A chain counts whole, though its lower keys were resolved first.
+    if (levels > kMaxDepth) {
+      return base::ErrorAt(raw_.at(chain.front()).line,
+                           "references nested deeper than " +
+                               std::to_string(kMaxDepth) + " levels, from \"" +
+                               chain.front() + "\"");
+    }
     chain.pop_back();
+    levels_[key] = levels;
     referenced_bytes_ += referenced;
     if (referenced_bytes_ > kMaxTotalBytes) {
       return base::ErrorAt(entry.line,
@@ -328,6 +338,7 @@ class PropertiesParser {
   size_t referenced_bytes_ = 0;  // text put in by references, in all
   std::map<std::string, Entry> raw_;
   std::map<std::string, std::string> resolved_;
+  std::map<std::string, int> levels_;  // of each key in resolved_
 };
 
 }  // namespace

@@ -90,6 +90,17 @@ TEST(ParsePropertiesTest, NestingLimit) {
   EXPECT_EQ(
       Outcome(ParseProperties(chain(33))),
       "error: line 1: references nested deeper than 32 levels, from \"k0\"");
+  // The same chain with its keys in the other order: the lower keys are
+  // resolved first, and the chain still counts whole.
+  std::string reversed;
+  for (int i = 0; i < 33; ++i) {
+    reversed += "k" + std::string(33 - i, 'z') + "=${k" +
+                std::string(32 - i, 'z') + "}\n";
+  }
+  EXPECT_EQ(
+      Outcome(ParseProperties(reversed + "k=end\n")),
+      "error: line 1: references nested deeper than 32 levels, from \"k" +
+          std::string(33, 'z') + "\"");
 }
 
 // The cap holds for the whole value, wherever the reference stands in it.

@@ -124,7 +124,7 @@ def ini_nest(order, values):
 # the leading part of longer keys gives way to them; of keys that differ only
 # in case the one last in byte order stands.
 def properties_nest(raw, env):
-    resolved = {}
+    resolved, depth = {}, {}
 
     def resolve(key, chain):
         if key in resolved:
@@ -133,7 +133,7 @@ def properties_nest(raw, env):
             raise DialectError("circular reference")
         if len(chain) > 32:
             raise DialectError("references nested too deep")
-        value, out, i = raw[key], [], 0
+        value, out, i, levels = raw[key], [], 0, 0
         while True:
             at = value.find("${", i)
             if at < 0:
@@ -148,9 +148,13 @@ def properties_nest(raw, env):
                 raise DialectError("malformed reference")
             if name in raw:
                 out.append(resolve(name, chain + [key]))
+                levels = max(levels, depth[name] + 1)
             else:
                 out.append(env.get(name, ""))
             i = end + 1
+        if levels > 32:
+            raise DialectError("references nested too deep")
+        depth[key] = levels
         resolved[key] = "".join(out)
         if "${" in value and len(resolved[key].encode("utf-8", "surrogatepass")) > 4 << 20:
             raise DialectError("an expanded value over 4 MiB")
