@@ -85,8 +85,7 @@ cross_build() {  # source-dir name cmake-args...
 }
 # The library alone (src/, not its command-line tool), static. Its sources
 # include POSIX headers that mingw lacks: cmake/mingw-compat/ stands in for
-# them, and unistd-pagesize.h for sysconf. A program that links it links
-# ws2_32 for select().
+# them, and unistd-pagesize.h for sysconf.
 fyaml_src=$(ls -d "$work"/libfyaml-*/ | head -n1)
 compat=$root/cmake/mingw-compat
 (
@@ -98,6 +97,8 @@ compat=$root/cmake/mingw-compat
 )
 cp "$fyaml_src/src/.libs/libfyaml.a" "$prefix/lib/"
 cp "$fyaml_src/include/libfyaml.h" "$prefix/include/"
+# The library's own header includes <alloca.h> too.
+cp "$compat/alloca.h" "$prefix/include/"
 
 # --- GoogleTest -------------------------------------------------------------
 cross_build /usr/src/googletest googletest -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF
