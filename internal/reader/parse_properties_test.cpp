@@ -97,10 +97,9 @@ TEST(ParsePropertiesTest, NestingLimit) {
     reversed += "k" + std::string(33 - i, 'z') + "=${k" +
                 std::string(32 - i, 'z') + "}\n";
   }
-  EXPECT_EQ(
-      Outcome(ParseProperties(reversed + "k=end\n")),
-      "error: line 1: references nested deeper than 32 levels, from \"k" +
-          std::string(33, 'z') + "\"");
+  EXPECT_EQ(Outcome(ParseProperties(reversed + "k=end\n")),
+            "error: line 1: references nested deeper than 32 levels, from \"k" +
+                std::string(33, 'z') + "\"");
 }
 
 // The cap holds for the whole value, wherever the reference stands in it.
