@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh python3 python3-pytest
+scripts/deps.sh python3 python3-pytest python3-pytest-xdist
 if [[ ${TAVRIN_SKIP_BUILD:-} != 1 ]]; then
   scripts/windows-build.sh
 fi
@@ -45,9 +45,10 @@ trap stop_wine EXIT
 
 (cd "$build_dir" && ctest --output-on-failure)
 
+# TAVRIN_TEST_JOBS (default 4) tests at a time, as in scripts/test.sh.
 TAVRIN_PLATFORM=windows TAVRIN_BIN="$PWD/$build_dir/tavrin.exe" \
   TAVRIN_SYSTEXT="$PWD/$build_dir/tools/systext/systext.exe" \
-  /usr/bin/python3 -m pytest -q tests/e2e "$@"
+  /usr/bin/python3 -m pytest -q -n "${TAVRIN_TEST_JOBS:-4}" tests/e2e "$@"
 
 # Wine lets root write read-only files and read unreadable ones. When this
 # runs as root, the tests that need an ordinary user run once more as nobody,
