@@ -111,7 +111,11 @@ TEST(ExeResourcesTest, VersionInformationFromTheBuild) {
   EXPECT_EQ(product, want);
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 
-  const std::string version = std::string(TAVRIN_VERSION).substr(1);
+  // TAVRIN_VERSION without its "v".
+  std::string version = TAVRIN_VERSION;
+  if (version.rfind('v', 0) == 0) {
+    version.erase(0, 1);
+  }
   const struct {
     const wchar_t* name;
     std::string want;

@@ -92,7 +92,7 @@ def test_notices_name_every_library_linked_in(unpacked):
     copyright_ = (ROOT / "packaging" / "copyright").read_text()
     libraries = [name for files in re.findall(r"^Files: (.*)$", copyright_, re.M)
                  if files != "*" for name in files.split()]
-    notices = (unpacked / "THIRD-PARTY-NOTICES.txt").read_text(encoding="utf-8")
+    notices = (unpacked / "THIRD-PARTY-NOTICES.txt").read_bytes().decode("utf-8")
     headings = re.findall(r"^== (.*) ==\r$", notices, re.M)
     for name in [*libraries, "mingw-w64", "winpthreads"]:
         assert any(name in h.split() for h in headings), (name, headings)
