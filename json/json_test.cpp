@@ -631,7 +631,7 @@ TEST(Unmarshal, FailuresSayWhatWentWrongAndWhere) {
        "json: line 1, column 1001: exceeded max depth"},
       {"open brackets then braces",
        std::string(500'000, '[') + std::string(500'000, '{'), into<json::Value>,
-       ErrorKind::kSyntax, "TBD"},
+       ErrorKind::kSyntax, "json: line 1, column 1001: exceeded max depth"},
 
       // Values that do not fit their destination: the first one is reported.
       {"number into text", R"({"key":1,"Count":2})", into<Cased>,
@@ -660,19 +660,24 @@ TEST(Unmarshal, FailuresSayWhatWentWrongAndWhere) {
        into<Outer>, ErrorKind::kType,
        "json: cannot unmarshal number " + huge +
            " into field In.N of type int32"},
-      {"negative into unsigned", "-1", into<unsigned>, ErrorKind::kType, "TBD"},
-      {"beyond double", "1e400", into<double>, ErrorKind::kType, "TBD"},
+      {"negative into unsigned", "-1", into<unsigned>, ErrorKind::kType,
+       "json: cannot unmarshal number -1 into value of type uint32"},
+      {"beyond double", "1e400", into<double>, ErrorKind::kType,
+       "json: cannot unmarshal number 1e400 into value of type float64"},
       {"far beyond double", "-1234.5e306", into<double>, ErrorKind::kType,
-       "TBD"},
-      {"beyond float", "1e39", into<float>, ErrorKind::kType, "TBD"},
+       "json: cannot unmarshal number -1234.5e306 into value of type "
+       "float64"},
+      {"beyond float", "1e39", into<float>, ErrorKind::kType,
+       "json: cannot unmarshal number 1e39 into value of type float32"},
 
       // No destination at all.
       {"null record", "1",
        [](std::string_view in) {
          return json::Unmarshal(in, static_cast<Cased*>(nullptr));
        },
-       ErrorKind::kType, "TBD"},
-      {"null target", "1", intoNothing, ErrorKind::kType, "TBD"},
+       ErrorKind::kType, "json: cannot decode into a null pointer"},
+      {"null target", "1", intoNothing, ErrorKind::kType,
+       "json: cannot decode into a null pointer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
