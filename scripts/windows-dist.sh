@@ -17,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh zip groff-base >&2
+scripts/deps.sh zip man-db >&2
 scripts/windows-build.sh >&2
 build_dir=${TAVRIN_WIN_BUILD_DIR:-build-win}
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
@@ -36,8 +36,9 @@ crlf() {  # source destination
 }
 crlf packaging/windows/README.txt "$dir/README.txt"
 crlf packaging/windows/THIRD-PARTY-NOTICES.txt "$dir/THIRD-PARTY-NOTICES.txt"
-# Plain text: no bold or underline by overstriking, no colour sequences.
-groff -man -Tutf8 -P-cbou -rLL=78n doc/tavrin.1 >"$stage/manual.txt"
+# Plain text as man shows it, 78 columns, without hyphenation or
+# justification; UTF-8 whatever the locale.
+MANWIDTH=78 man --nh --nj -E UTF-8 -l doc/tavrin.1 >"$stage/manual.txt"
 crlf "$stage/manual.txt" "$dir/MANUAL.txt"
 crlf packaging/windows/config.yaml "$dir/configs/config.yaml"
 cp -R sample/i18n "$dir/sample/"
