@@ -82,6 +82,10 @@ TEST(ParseTomlTest, Errors) {
        "ok = '''x'''''\na = '''x''''''\n",
        "error: line 2, column 14: a quote follows the closing ''' of a "
        "multi-line literal string"},
+      {"a control character where a header's key begins",
+       "[[li.t]]\n[[\x14\x14",
+       "error: line 2, column 3: Error while parsing key: expected bare key "
+       "starting character or string delimiter, saw '\\u0014'"},
       {"six quotes after a multi-line basic string",
        "a = \"\"\"x\"\"\"\"\"\"\n",
        "error: line 1, column 14: Error while parsing key-value pair: "
