@@ -485,88 +485,264 @@ TEST(Unmarshal, StringsAreDecoded) {
   }
 }
 
-TEST(Unmarshal, MalformedInputIsAnErrorWithItsPlace) {
+// Unmarshal into a fresh value of type T: the rows below name their
+// destination by it.
+template <typename T>
+json::Result<void> into(std::string_view in) {
+  T out{};
+  return json::Unmarshal(in, &out);
+}
+
+json::Result<void> intoNothing(std::string_view in) {
+  return json::Unmarshal(in, nullptr);
+}
+
+std::string nested(std::size_t depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(Unmarshal, FailuresSayWhatWentWrongAndWhere) {
+  using json::ErrorKind;
+  const std::string huge = "1" + std::string(400, '0');
   struct Case {
     const char* name;
     std::string in;
+    json::Result<void> (*unmarshal)(std::string_view);
+    ErrorKind kind;
     std::string want;
   } cases[] = {
-      {"empty", "", "json: line 1, column 1: unexpected end of JSON input"},
-      {"blank", " \n ", "json: line 2, column 2: unexpected end of JSON input"},
-      {"trailing garbage", "{} x",
+      // Malformed text, with the place of the first byte that makes it so.
+      {"empty", "", into<json::Value>, ErrorKind::kSyntax,
+       "json: line 1, column 1: unexpected end of JSON input"},
+      {"blank", " \n ", into<json::Value>, ErrorKind::kSyntax,
+       "json: line 2, column 2: unexpected end of JSON input"},
+      {"trailing garbage", "{} x", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 4: invalid character 'x' after top-level value"},
-      {"second value", "1 2",
+      {"second value", "1 2", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 3: invalid character '2' after top-level value"},
-      {"leading zero", "01",
+      {"leading zero", "01", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 2: invalid character '1' after top-level value"},
-      {"trailing comma", "[1,]",
+      {"trailing comma", "[1,]", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 4: invalid character ']' looking for beginning of "
        "value"},
-      {"object trailing comma", "{\"a\":1,}",
+      {"object trailing comma", "{\"a\":1,}", into<json::Value>,
+       ErrorKind::kSyntax,
        "json: line 1, column 8: invalid character '}' looking for beginning of "
        "object key string"},
-      {"missing colon", "{\"a\" 1}",
+      {"missing colon", "{\"a\" 1}", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 6: invalid character '1' after object key"},
-      {"missing comma", "{\"a\":1 \"b\":2}",
+      {"missing comma", "{\"a\":1 \"b\":2}", into<json::Value>,
+       ErrorKind::kSyntax,
        "json: line 1, column 8: invalid character '\"' after object key:value "
        "pair"},
-      {"array missing comma", "[1 2]",
+      {"array missing comma", "[1 2]", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 4: invalid character '2' after array element"},
-      {"single quotes", "{'a':1}",
+      {"single quotes", "{'a':1}", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 2: invalid character '\\'' looking for beginning "
        "of object key string"},
-      {"unterminated string", "\"abc",
+      {"unterminated string", "\"abc", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 5: unexpected end of JSON input"},
-      {"control byte in string", "\"a\tb\"",
+      {"control byte in string", "\"a\tb\"", into<json::Value>,
+       ErrorKind::kSyntax,
        "json: line 1, column 3: invalid character '\\x09' in string literal"},
-      {"bad escape", "\"\\x\"",
+      {"bad escape", "\"\\x\"", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 3: invalid character 'x' in string escape code"},
-      {"bad unicode escape", "\"\\u12g4\"",
+      {"bad unicode escape", "\"\\u12g4\"", into<json::Value>,
+       ErrorKind::kSyntax,
        "json: line 1, column 6: invalid character 'g' in \\u hexadecimal "
        "character escape"},
-      {"bad literal", "tru",
+      {"bad literal", "tru", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 4: unexpected end of JSON input"},
-      {"misspelt literal", "nul1",
+      {"misspelt literal", "nul1", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 4: invalid character '1' in literal null "
        "(expecting 'l')"},
-      {"capital literal", "True",
+      {"capital literal", "True", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 1: invalid character 'T' looking for beginning of "
        "value"},
-      {"bare minus", "-",
+      {"bare minus", "-", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 2: unexpected end of JSON input"},
-      {"minus letter", "-a",
+      {"minus letter", "-a", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 2: invalid character 'a' in numeric literal"},
-      {"dot without digits", "1.",
+      {"dot without digits", "1.", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 3: unexpected end of JSON input"},
-      {"dot then letter", "1.e5",
+      {"dot then letter", "1.e5", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 3: invalid character 'e' after decimal point in "
        "numeric literal"},
-      {"empty exponent", "1e+",
+      {"empty exponent", "1e+", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 4: unexpected end of JSON input"},
-      {"plus sign", "+1",
+      {"plus sign", "+1", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 1: invalid character '+' looking for beginning of "
        "value"},
-      {"NaN", "NaN",
+      {"NaN", "NaN", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 1: invalid character 'N' looking for beginning of "
        "value"},
-      {"comment", "// c\n1",
+      {"comment", "// c\n1", into<json::Value>, ErrorKind::kSyntax,
        "json: line 1, column 1: invalid character '/' looking for beginning of "
        "value"},
-      {"line count", "{\n  \"a\": [1,\n  2,,]}",
+      {"line count", "{\n  \"a\": [1,\n  2,,]}", into<json::Value>,
+       ErrorKind::kSyntax,
        "json: line 3, column 5: invalid character ',' looking for beginning of "
        "value"},
-      {"nul byte", std::string("[\0]", 3),
+      {"nul byte", std::string("[\0]", 3), into<json::Value>,
+       ErrorKind::kSyntax,
        "json: line 1, column 2: invalid character '\\x00' looking for "
        "beginning of value"},
+
+      // Inputs on which a parser that reads whole tokens, stops at NUL, skips
+      // a byte-order mark or limits numbers to doubles would judge
+      // differently.
+      {"misspelt key literal", "{nul", into<json::Value>, ErrorKind::kSyntax,
+       "json: line 1, column 2: invalid character 'n' looking for beginning "
+       "of object key string"},
+      {"literal after element", "[1 tru]", into<json::Value>,
+       ErrorKind::kSyntax,
+       "json: line 1, column 4: invalid character 't' after array element"},
+      {"bare minus after value", "1 -x", into<json::Value>, ErrorKind::kSyntax,
+       "json: line 1, column 3: invalid character '-' after top-level value"},
+      {"bad string after key", "{\"a\" \"b\x01\"}", into<json::Value>,
+       ErrorKind::kSyntax,
+       "json: line 1, column 6: invalid character '\"' after object key"},
+      {"literal after comma", "{\"a\":1,nul}", into<json::Value>,
+       ErrorKind::kSyntax,
+       "json: line 1, column 8: invalid character 'n' looking for beginning "
+       "of object key string"},
+      {"nul after value", std::string("1\0", 2), into<json::Value>,
+       ErrorKind::kSyntax,
+       "json: line 1, column 2: invalid character '\\x00' after top-level "
+       "value"},
+      {"byte-order mark", "\xEF\xBB\xBF{}", into<json::Value>,
+       ErrorKind::kSyntax,
+       "json: line 1, column 1: invalid character '\\xef' looking for "
+       "beginning of value"},
+      {"bad escape after a high surrogate", "[\"\\ud83d\\u12g4\"]",
+       into<json::Value>, ErrorKind::kSyntax,
+       "json: line 1, column 13: invalid character 'g' in \\u hexadecimal "
+       "character escape"},
+      {"huge number then garbage", "-1e400-\"a\"", into<json::Value>,
+       ErrorKind::kSyntax,
+       "json: line 1, column 7: invalid character '-' after top-level value"},
+
+      // Nesting stops at 1000 levels; far deeper input must not reach the
+      // stack either.
+      {"1001 levels", nested(1001), into<json::Value>, ErrorKind::kSyntax,
+       "json: line 1, column 1001: exceeded max depth"},
+      {"a million open brackets", std::string(1'000'000, '['),
+       into<json::Value>, ErrorKind::kSyntax,
+       "json: line 1, column 1001: exceeded max depth"},
+      {"open brackets then braces",
+       std::string(500'000, '[') + std::string(500'000, '{'), into<json::Value>,
+       ErrorKind::kSyntax, "json: line 1, column 1001: exceeded max depth"},
+
+      // Values that do not fit their destination: the first one is reported.
+      {"number into text", R"({"key":1,"Count":2})", into<Cased>,
+       ErrorKind::kType,
+       "json: cannot unmarshal number into field key of type string"},
+      {"fraction into int", R"({"Count":1.5,"key":"x"})", into<Cased>,
+       ErrorKind::kType,
+       "json: cannot unmarshal number 1.5 into field Count of type int32"},
+      {"exponent into int", R"({"Count":1e2,"key":"x"})", into<Cased>,
+       ErrorKind::kType,
+       "json: cannot unmarshal number 1e2 into field Count of type int32"},
+      {"int overflow", R"({"Count":2147483648,"key":"x"})", into<Cased>,
+       ErrorKind::kType,
+       "json: cannot unmarshal number 2147483648 into field Count of type "
+       "int32"},
+      {"object into list", R"({"Items":{},"key":"x"})", into<Cased>,
+       ErrorKind::kType,
+       "json: cannot unmarshal object into field Items of type array"},
+      {"array into record", R"([])", into<Cased>, ErrorKind::kType,
+       "json: cannot unmarshal array into value of type record"},
+      {"bool in list", R"({"Items":["a",true],"key":"x"})", into<Cased>,
+       ErrorKind::kType,
+       "json: cannot unmarshal bool into field Items of type string"},
+      {"number beyond double into int",
+       R"({"In":{"N":)" + huge + R"(},"Name":"kept","List":[1e400,2]})",
+       into<Outer>, ErrorKind::kType,
+       "json: cannot unmarshal number " + huge +
+           " into field In.N of type int32"},
+      {"negative into unsigned", "-1", into<unsigned>, ErrorKind::kType,
+       "json: cannot unmarshal number -1 into value of type uint32"},
+      {"beyond double", "1e400", into<double>, ErrorKind::kType,
+       "json: cannot unmarshal number 1e400 into value of type float64"},
+      {"far beyond double", "-1234.5e306", into<double>, ErrorKind::kType,
+       "json: cannot unmarshal number -1234.5e306 into value of type "
+       "float64"},
+      {"beyond float", "1e39", into<float>, ErrorKind::kType,
+       "json: cannot unmarshal number 1e39 into value of type float32"},
+
+      // No destination at all.
+      {"null record", "1",
+       [](std::string_view in) {
+         return json::Unmarshal(in, static_cast<Cased*>(nullptr));
+       },
+       ErrorKind::kType, "json: cannot decode into a null pointer"},
+      {"null target", "1", intoNothing, ErrorKind::kType,
+       "json: cannot decode into a null pointer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    json::Value out;
-    json::Result<void> r = json::Unmarshal(c.in, &out);
+    json::Result<void> r = c.unmarshal(c.in);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().Text(), c.want);
-    EXPECT_EQ(r.error().kind(), json::ErrorKind::kSyntax);
+    EXPECT_EQ(r.error().kind(), c.kind);
   }
+}
+
+TEST(Unmarshal, AThousandLevelsOfNestingRead) {
+  json::Value v;
+  EXPECT_TRUE(json::Unmarshal(nested(1000), &v));
+}
+
+TEST(Unmarshal, ATypeErrorLeavesItsValueOutAndDecodesTheRest) {
+  for (const char* in : {
+           R"({"Count":1.5,"key":"x"})",
+           R"({"Count":1e2,"key":"x"})",
+           R"({"Count":2147483648,"key":"x"})",
+           R"({"Items":{},"key":"x"})",
+           R"({"Items":["a",true],"key":"x"})",
+       }) {
+    SCOPED_TRACE(in);
+    Cased out;
+    EXPECT_FALSE(json::Unmarshal(in, &out));
+    EXPECT_EQ(out.Lower, "x");
+    EXPECT_EQ(out.Count, 0);
+  }
+  // Numbers beyond a double, as a field and as a list element.
+  Outer o;
+  EXPECT_FALSE(json::Unmarshal(R"({"In":{"N":)" + std::string(400, '9') +
+                                   R"(},"Name":"kept","List":[1e400,2]})",
+                               &o));
+  EXPECT_EQ(o.Name, "kept");
+  EXPECT_EQ(o.List, (std::vector<int>{0, 2}));
+  // A scalar destination keeps its value.
+  unsigned u = 7;
+  EXPECT_FALSE(json::Unmarshal("-1", &u));
+  EXPECT_EQ(u, 7u);
+  for (const char* beyond : {"1e400", "-1234.5e306"}) {
+    double d = 1;
+    EXPECT_FALSE(json::Unmarshal(beyond, &d)) << beyond;
+    EXPECT_EQ(d, 1) << beyond;
+  }
+}
+
+TEST(Unmarshal, NumbersTooSmallForTheirTypeReadAsZero) {
+  // The nearest value.
+  for (const char* tiny :
+       {"1e-400", "0.0000000000000000000000000000000000000000000001e-300",
+        "-123e-999999999999999999999"}) {
+    double d = 1;
+    EXPECT_TRUE(json::Unmarshal(tiny, &d)) << tiny;
+    EXPECT_EQ(d, 0) << tiny;
+  }
+  float f = 1;
+  EXPECT_TRUE(json::Unmarshal("1e-50", &f));
+  EXPECT_EQ(f, 0);
+}
+
+TEST(Unmarshal, RawMembersKeepNumbersBeyondDouble) {
+  std::map<std::string, json::RawMessage> raw;
+  ASSERT_TRUE(json::Unmarshal(R"({"a":-12345678901234567890e-99999})", &raw));
+  EXPECT_EQ(raw["a"].text, "-12345678901234567890e-99999");
 }
 
 TEST(Unmarshal, SyntaxErrorLeavesTheTargetAlone) {
@@ -574,81 +750,6 @@ TEST(Unmarshal, SyntaxErrorLeavesTheTargetAlone) {
   c.I18n.Src = "kept";
   ASSERT_FALSE(json::Unmarshal(R"({"I18n":{"Src":"new"}} ,)", &c));
   EXPECT_EQ(c.I18n.Src, "kept");
-}
-
-TEST(Unmarshal, NestingIsLimited) {
-  const auto nested = [](int depth) {
-    return std::string(static_cast<std::size_t>(depth), '[') +
-           std::string(static_cast<std::size_t>(depth), ']');
-  };
-  json::Value v;
-  EXPECT_TRUE(json::Unmarshal(nested(1000), &v));
-  json::Result<void> r = json::Unmarshal(nested(1001), &v);
-  ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().Text(), "json: line 1, column 1001: exceeded max depth");
-  // Far deeper input must not reach the stack either.
-  r = json::Unmarshal(std::string(1'000'000, '['), &v);
-  ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().Text(), "json: line 1, column 1001: exceeded max depth");
-  r = json::Unmarshal(std::string(500'000, '[') + std::string(500'000, '{'),
-                      &v);
-  EXPECT_FALSE(r.ok());
-}
-
-TEST(Unmarshal, TypeMismatchReportsTheFirstAndDecodesTheRest) {
-  struct Case {
-    const char* name;
-    std::string in;
-    std::string want;
-  } cases[] = {
-      {"number into text", R"({"key":1,"Count":2})",
-       "json: cannot unmarshal number into field key of type string"},
-      {"fraction into int", R"({"Count":1.5,"key":"x"})",
-       "json: cannot unmarshal number 1.5 into field Count of type int32"},
-      {"exponent into int", R"({"Count":1e2,"key":"x"})",
-       "json: cannot unmarshal number 1e2 into field Count of type int32"},
-      {"int overflow", R"({"Count":2147483648,"key":"x"})",
-       "json: cannot unmarshal number 2147483648 into field Count of type "
-       "int32"},
-      {"object into list", R"({"Items":{},"key":"x"})",
-       "json: cannot unmarshal object into field Items of type array"},
-      {"array into record", R"([])",
-       "json: cannot unmarshal array into value of type record"},
-      {"bool in list", R"({"Items":["a",true],"key":"x"})",
-       "json: cannot unmarshal bool into field Items of type string"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Cased out;
-    json::Result<void> r = json::Unmarshal(c.in, &out);
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().Text(), c.want);
-    EXPECT_EQ(r.error().kind(), json::ErrorKind::kType);
-    if (c.in.find(R"("key":"x")") != std::string::npos) {
-      EXPECT_EQ(out.Lower, "x");
-    }
-  }
-  unsigned u = 7;
-  EXPECT_FALSE(json::Unmarshal("-1", &u));
-  EXPECT_EQ(u, 7u);
-  double d = 1;
-  EXPECT_FALSE(json::Unmarshal("1e400", &d));
-  EXPECT_FALSE(json::Unmarshal("-1234.5e306", &d));
-  EXPECT_EQ(d, 1);
-  // Too small reads as zero, as the nearest value.
-  for (const char* tiny :
-       {"1e-400", "0.0000000000000000000000000000000000000000000001e-300",
-        "-123e-999999999999999999999"}) {
-    d = 1;
-    EXPECT_TRUE(json::Unmarshal(tiny, &d)) << tiny;
-    EXPECT_EQ(d, 0) << tiny;
-  }
-  float f = 1;
-  EXPECT_FALSE(json::Unmarshal("1e39", &f));
-  EXPECT_TRUE(json::Unmarshal("1e-50", &f));
-  EXPECT_EQ(f, 0);
-  EXPECT_FALSE(json::Unmarshal("1", static_cast<Cased*>(nullptr)));
-  EXPECT_FALSE(json::Unmarshal("1", nullptr));
 }
 
 TEST(Unmarshal, GenericValues) {
@@ -823,65 +924,6 @@ TEST(Decoder, ErrorsAreFinal) {
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().Text(),
             "json: line 1, column 4: unexpected end of JSON input");
-}
-
-// Inputs on which a parser that reads whole tokens, stops at NUL, skips a
-// byte-order mark or limits numbers to doubles would judge differently.
-TEST(Unmarshal, SyntaxErrorsNameTheFirstBadByte) {
-  struct Case {
-    const char* name;
-    std::string in;
-    std::string want;
-  } cases[] = {
-      {"misspelt key literal", "{nul",
-       "json: line 1, column 2: invalid character 'n' looking for beginning "
-       "of object key string"},
-      {"literal after element", "[1 tru]",
-       "json: line 1, column 4: invalid character 't' after array element"},
-      {"bare minus after value", "1 -x",
-       "json: line 1, column 3: invalid character '-' after top-level value"},
-      {"bad string after key", "{\"a\" \"b\x01\"}",
-       "json: line 1, column 6: invalid character '\"' after object key"},
-      {"literal after comma", "{\"a\":1,nul}",
-       "json: line 1, column 8: invalid character 'n' looking for beginning "
-       "of object key string"},
-      {"nul after value", std::string("1\0", 2),
-       "json: line 1, column 2: invalid character '\\x00' after top-level "
-       "value"},
-      {"byte-order mark", "\xEF\xBB\xBF{}",
-       "json: line 1, column 1: invalid character '\\xef' looking for "
-       "beginning of value"},
-      {"bad escape after a high surrogate", "[\"\\ud83d\\u12g4\"]",
-       "json: line 1, column 13: invalid character 'g' in \\u hexadecimal "
-       "character escape"},
-      {"huge number then garbage", "-1e400-\"a\"",
-       "json: line 1, column 7: invalid character '-' after top-level value"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    json::Value out;
-    json::Result<void> r = json::Unmarshal(c.in, &out);
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().Text(), c.want);
-    EXPECT_EQ(r.error().kind(), json::ErrorKind::kSyntax);
-  }
-}
-
-TEST(Unmarshal, NumbersBeyondDoubleAreTypeErrors) {
-  // The rest of the input is still read and decoded.
-  Outer o;
-  const std::string huge = "1" + std::string(400, '0');
-  json::Result<void> r = json::Unmarshal(
-      R"({"In":{"N":)" + huge + R"(},"Name":"kept","List":[1e400,2]})", &o);
-  ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().Text(), "json: cannot unmarshal number " + huge +
-                                  " into field In.N of type int32");
-  EXPECT_EQ(o.Name, "kept");
-  EXPECT_EQ(o.List, (std::vector<int>{0, 2}));
-
-  std::map<std::string, json::RawMessage> raw;
-  ASSERT_TRUE(json::Unmarshal(R"({"a":-12345678901234567890e-99999})", &raw));
-  EXPECT_EQ(raw["a"].text, "-12345678901234567890e-99999");
 }
 
 TEST(EntryPoints, AreVariablesHoldingFunctions) {

@@ -2,7 +2,8 @@
 # Builds the Debian package dist/tavrin_<version>_amd64.deb: a build of its own
 # in build-deb/ with Debian's hardening flags, installed under /usr and packed
 # by CPack. The version is TAVRIN_VERSION in CMakeLists.txt, without its "v".
-# Prints the package's path on standard output.
+# Prints the package's path on standard output; dist/SHA256SUMS is written
+# anew.
 #
 #   scripts/package.sh          then   scripts/package-check.sh
 set -euo pipefail
@@ -42,4 +43,5 @@ rm -rf "$build_dir/cpack"
 mkdir -p dist
 deb=dist/tavrin_${version}_$(dpkg --print-architecture).deb
 mv "$build_dir/cpack/$(basename "$deb")" "$deb"
+scripts/dist-sums.sh
 echo "$deb"

@@ -16,14 +16,11 @@ cmake -S . -B "$build_dir" -G Ninja \
   -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON "$@" >/dev/null
 cmake --build "$build_dir" -j2
 
-# Only system DLLs: anything else would have to ship beside the executable.
-imports=$(x86_64-w64-mingw32-objdump -p "$build_dir/tavrin.exe" | sed -n 's/^\s*DLL Name: //p')
-for dll in $imports; do
-  case "${dll,,}" in
-    kernel32.dll | msvcrt.dll | advapi32.dll | user32.dll | shell32.dll | ntdll.dll) ;;
-    *)
-      echo "windows-build.sh: tavrin.exe imports $dll" >&2
-      exit 1
-      ;;
-  esac
-done
+# Only the two system DLLs the README names: anything else would have to ship
+# beside the executable, or would be a system DLL that the README leaves out.
+imports=$(x86_64-w64-mingw32-objdump -p "$build_dir/tavrin.exe" | sed -n 's/^\s*DLL Name: //p' |
+  tr '[:upper:]' '[:lower:]' | LC_ALL=C sort | tr '\n' ' ')
+if [[ $imports != "kernel32.dll msvcrt.dll " ]]; then
+  echo "windows-build.sh: tavrin.exe imports ${imports:-nothing}; want KERNEL32.dll and msvcrt.dll" >&2
+  exit 1
+fi

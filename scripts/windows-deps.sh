@@ -35,13 +35,94 @@ as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
 
-# apt-get source needs a deb-src entry; Debian images often have none.
-if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+# apt-get source needs a deb-src entry; Debian images often have none. One
+# is made for each of the machine's own deb entries of this release (suite
+# <codename> or <codename>-*), with their addresses, suites, components and
+# signing key, so sources come the way packages do (a mirror, a proxy).
+deb_src_entries() {  # codename
+  local file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f $file ]] || continue
+    awk -v codename="$1" '
+      { sub(/#.*/, ""); sub(/[ \t]+$/, "") }
+      $1 != "deb" { next }
+      {
+        line = $0
+        sub(/^[ \t]*deb[ \t]+/, "", line)
+        options = ""
+        if (line ~ /^\[/) {
+          options = substr(line, 2, index(line, "]") - 2)
+          line = substr(line, index(line, "]") + 1)
+        }
+        n = split(line, field, /[ \t]+/)
+        first = field[1] == "" ? 2 : 1
+        suite = field[first + 1]
+        if (suite != codename && index(suite, codename "-") != 1) { next }
+        components = ""
+        for (i = first + 2; i <= n; i++) { components = components " " field[i] }
+        signed_by = ""
+        split(options, option, /[ \t]+/)
+        for (i in option) {
+          if (option[i] ~ /^signed-by=/) { signed_by = substr(option[i], 11) }
+        }
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:%s\n", field[first], suite, components
+        if (signed_by != "") { printf "Signed-By: %s\n", signed_by }
+        print ""
+      }' "$file"
+  done
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] || continue
+    awk -v codename="$1" '
+      function flush(   i, n, suite, kept) {
+        if (types ~ /(^|[ \t])deb([ \t]|$)/ && tolower(enabled) != "no") {
+          n = split(suites, suite, /[ \t]+/)
+          kept = ""
+          for (i = 1; i <= n; i++) {
+            if (suite[i] == codename || index(suite[i], codename "-") == 1) {
+              kept = kept " " suite[i]
+            }
+          }
+          if (kept != "") {
+            printf "Types: deb-src\nURIs: %s\nSuites:%s\nComponents: %s\n", uris, kept, components
+            if (signed_by != "") { printf "Signed-By:%s\n", signed_by }
+            print ""
+          }
+        }
+        types = uris = suites = components = signed_by = enabled = field = ""
+      }
+      /^#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      /^[ \t]/ { if (field == "signed-by") { signed_by = signed_by "\n" $0 }; next }
+      {
+        field = tolower(substr($0, 1, index($0, ":") - 1))
+        value = substr($0, index($0, ":") + 1)
+        if (field == "signed-by") { signed_by = value; next }
+        sub(/^[ \t]+/, "", value)
+        sub(/[ \t]+$/, "", value)
+        if (field == "types") { types = value }
+        else if (field == "uris") { uris = value }
+        else if (field == "suites") { suites = value }
+        else if (field == "components") { components = value }
+        else if (field == "enabled") { enabled = value }
+      }
+      END { flush() }' "$file"
+  done
+}
+deb_src_file=/etc/apt/sources.list.d/tavrin-deb-src.sources
+if ! grep -qs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list \
+    $(ls /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+      grep -vx "$deb_src_file"); then
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  echo "windows-deps.sh: adding a deb-src entry for $codename" >&2
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$codename" "$codename" | as_root tee /etc/apt/sources.list.d/tavrin-deb-src.sources >/dev/null
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  entries=$(deb_src_entries "$codename")
+  if [[ -z $entries ]]; then
+    echo "windows-deps.sh: no deb entry for $codename in the apt sources to take a deb-src entry from" >&2
+    exit 1
+  fi
+  if [[ "$(cat "$deb_src_file" 2>/dev/null)" != "$entries" ]]; then
+    echo "windows-deps.sh: adding deb-src entries for $codename beside the deb entries" >&2
+    printf '%s\n' "$entries" | as_root tee "$deb_src_file" >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  fi
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-mingw-work.XXXXXX")

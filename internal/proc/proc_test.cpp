@@ -13,7 +13,13 @@
 #include "testing/scoped_env.hpp"
 
 #ifndef _WIN32
-#  include <pthread.h>  // pthread_kill, pthread_self
+#  include <pthread.h>      // pthread_kill, pthread_self
+#  include <sys/syscall.h>  // SYS_gettid, SYS_nanosleep, SYS_clock_nanosleep
+#  include <sys/wait.h>     // waitpid
+#  include <unistd.h>       // fork, syscall
+
+#  include <atomic>
+#  include <fstream>
 #endif
 
 namespace proc {
@@ -103,28 +109,83 @@ TEST(SignalsDeathTest, SubscribedSignalsDoNotEndTheProcess) {
 #endif
 }
 
+#ifndef _WIN32
+// What /proc tells of thread `tid` of this process: the system call it is
+// blocked in (-1 when running or unknown) and whether `sig` is pending for it.
+// The signal test waits on these rather than on the clock, so a busy machine
+// slows it down but cannot make it pass without checking anything.
+long blockedIn(pid_t tid) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
+  long nr = -1;
+  return in >> nr ? nr : -1;
+}
+
+bool pending(pid_t tid, int sig) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("SigPnd:", 0) == 0) {
+      return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
+    }
+  }
+  return false;
+}
+
+bool sleeping(pid_t tid) {
+  const long nr = blockedIn(tid);
+  return nr == SYS_nanosleep || nr == SYS_clock_nanosleep;
+}
+#endif
+
 TEST(SignalsDeathTest, SleepLastsThroughSignals) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no such signals; its console events need a "
                   "console";
 #else
-  EXPECT_EXIT(
-      {
-        SubscribeSignals();
-        const pthread_t sleeper = pthread_self();
-        std::thread sender([sleeper] {
-          for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            pthread_kill(sleeper, sig);
+  // Exit statuses of one attempt besides kSurvived.
+  constexpr int kCutShort = 1;      // the sleep ended early, or the process
+  constexpr int kInconclusive = 2;  // the sleep ended before all four came
+  int status = kInconclusive;
+  // On a busy machine the four deliveries may not fit into the sleep; a
+  // longer one is tried then.
+  for (int ms = 300; status == kInconclusive && ms <= 300 * 32; ms *= 2) {
+    const auto duration = std::chrono::milliseconds(ms);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      SubscribeSignals();
+      const pid_t sleeper = static_cast<pid_t>(syscall(SYS_gettid));
+      const pthread_t sleeper_thread = pthread_self();
+      std::atomic<bool> woke{false};
+      bool all_during = false;
+      std::thread sender([&] {
+        while (!woke && !sleeping(sleeper)) {
+          std::this_thread::yield();
+        }
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+          pthread_kill(sleeper_thread, sig);
+          // Delivered once no longer pending; the handler has run by then.
+          while (!woke && pending(sleeper, sig)) {
+            std::this_thread::yield();
           }
-        });
-        const auto start = std::chrono::steady_clock::now();
-        Sleep(std::chrono::milliseconds(300));
-        const auto slept = std::chrono::steady_clock::now() - start;
-        sender.join();
-        std::_Exit(slept >= std::chrono::milliseconds(300) ? kSurvived : 1);
-      },
-      testing::ExitedWithCode(kSurvived), "");
+        }
+        all_during = !woke;
+      });
+      const auto start = std::chrono::steady_clock::now();
+      Sleep(duration);
+      const auto slept = std::chrono::steady_clock::now() - start;
+      woke = true;
+      sender.join();
+      if (slept < duration) {
+        std::_Exit(kCutShort);
+      }
+      std::_Exit(all_during ? kSurvived : kInconclusive);
+    }
+    int wstatus = 0;
+    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
+    ASSERT_TRUE(WIFEXITED(wstatus)) << "ended by signal " << WTERMSIG(wstatus);
+    status = WEXITSTATUS(wstatus);
+  }
+  EXPECT_EQ(status, kSurvived);
 #endif
 }
 

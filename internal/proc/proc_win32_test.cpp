@@ -44,6 +44,20 @@ TEST(Win32EnvTest, HomeFromDriveAndPathElseProfile) {
   }
 }
 
+// The system runs the console handlers for each event on a new thread of its
+// own, the last registered first. The test's watcher, registered after
+// tavrin's handler, passes every event on to it and hands the test that
+// thread, whose end says the event has been handled.
+HANDLE g_event_thread = nullptr;
+HANDLE g_event_seen = nullptr;
+
+BOOL WINAPI watchConsoleEvent(DWORD) {
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(),
+                  &g_event_thread, SYNCHRONIZE, FALSE, 0);
+  SetEvent(g_event_seen);
+  return FALSE;
+}
+
 // Ctrl+C reaches the handler on its own thread: the event is queued once, and
 // the process lives on (a handler that let it through would end the test
 // program here). Wine delivers Ctrl+C to a console of the process's own, not
@@ -52,15 +66,22 @@ TEST(Win32SignalTest, CtrlCIsQueuedAndSwallowed) {
   FreeConsole();
   ASSERT_TRUE(AllocConsole()) << GetLastError();
   proc::SubscribeSignals();
+  g_event_seen = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  ASSERT_NE(g_event_seen, nullptr) << GetLastError();
+  ASSERT_TRUE(SetConsoleCtrlHandler(watchConsoleEvent, TRUE)) << GetLastError();
   for (int sent = 1; sent <= 2; ++sent) {
     SCOPED_TRACE(sent);
     ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) << GetLastError();
-    for (int i = 0; i < 200 && proc::PendingSignals() == 0; ++i) {
-      ::Sleep(10);
-    }
-    ::Sleep(50);  // a second event, if any, would have been handled by now
+    // The waits end at once; their limits only stop a test that would hang.
+    ASSERT_EQ(WaitForSingleObject(g_event_seen, 10000), WAIT_OBJECT_0);
+    ASSERT_NE(g_event_thread, nullptr) << GetLastError();
+    ASSERT_EQ(WaitForSingleObject(g_event_thread, 10000), WAIT_OBJECT_0);
+    CloseHandle(g_event_thread);
+    g_event_thread = nullptr;
     EXPECT_EQ(proc::PendingSignals(), 1);
   }
+  SetConsoleCtrlHandler(watchConsoleEvent, FALSE);
+  CloseHandle(g_event_seen);
 }
 
 TEST(Win32ArgsTest, WideArgumentsAsUtf8) {

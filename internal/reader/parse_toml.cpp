@@ -1,3 +1,10 @@
+// toml++ 3.3.0 asserts, in a debug build, that a key begins with a key
+// character before its own check reports that it does not ("[[" and a
+// control character; fuzz/corpus/toml_fuzz/ keeps such a file), and refuses
+// the text with that report either way. Its asserts stay off, as in the
+// release builds, so that the sanitizer build (a debug one) reads such a
+// file as the product does.
+#define TOML_ASSERT(expr) static_cast<void>(0)
 #include <toml++/toml.h>
 
 #include <cstdio>  // std::snprintf

@@ -87,6 +87,10 @@ TEST(ParseTomlTest, Errors) {
       {"a leap second", "a = 1990-12-31T23:59:60Z\n",
        "error: line 1, column 24: Error while parsing time: expected second "
        "between 0 and 59 (inclusive), saw 60"},
+      {"a control character where a header's key begins",
+       "[[li.t]]\n[[\x14\x14",
+       "error: line 2, column 3: Error while parsing key: expected bare key "
+       "starting character or string delimiter, saw '\\u0014'"},
       {"six quotes after a multi-line basic string",
        "a = \"\"\"x\"\"\"\"\"\"\n",
        "error: line 1, column 14: Error while parsing key-value pair: "

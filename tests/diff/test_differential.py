@@ -9,6 +9,11 @@ import oracles
 from corpus import cases
 from keytree import Failed, run_keytree_all
 
+# One pytest-xdist worker takes every case of this file, so that the
+# module fixture reads the corpus once (scripts/test.sh runs the tests in
+# parallel).
+pytestmark = pytest.mark.xdist_group("differential")
+
 CASES = cases()
 
 

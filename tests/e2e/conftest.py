@@ -21,6 +21,14 @@ from platforms import PLATFORM, WINDOWS
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 
+def tavrin_version():
+    """TAVRIN_VERSION as CMakeLists.txt sets it, the one place it is written."""
+    for line in (ROOT / "CMakeLists.txt").read_text().splitlines():
+        if line.startswith("set(TAVRIN_VERSION "):
+            return line.split('"')[1]
+    raise AssertionError("no TAVRIN_VERSION in CMakeLists.txt")
+
+
 def pytest_collection_modifyitems(config, items):
     for item in items:
         for mark in item.iter_markers("platform_only"):

@@ -7,7 +7,7 @@ import subprocess
 
 import pytest
 
-from conftest import log_lines
+from conftest import log_lines, tavrin_version
 
 APP_HELP = """\
 NAME:
@@ -17,7 +17,7 @@ USAGE:
    tavrin [global options] command [command options] [arguments...]
 
 VERSION:
-   v4.1.1
+   @VERSION@
 
 COMMANDS:
    help, h  Shows a list of commands or help for one command
@@ -39,7 +39,12 @@ OPTIONS:
    --help, -h  show help
 """
 
-VERSION_LINE = b"tavrin version v4.1.1\n"
+VERSION_LINE = b"tavrin version @VERSION@\n"
+
+
+def with_version(screen):
+    """`screen` with the version CMakeLists.txt sets in its place."""
+    return screen.replace(b"@VERSION@", tavrin_version().encode())
 
 
 @pytest.mark.parametrize(
@@ -61,7 +66,7 @@ VERSION_LINE = b"tavrin version v4.1.1\n"
 )
 def test_screens_and_version(run, args, stdout):
     p = run(*args)
-    assert (p.stdout, p.stderr, p.returncode) == (stdout, b"", 0)
+    assert (p.stdout, p.stderr, p.returncode) == (with_version(stdout), b"", 0)
 
 
 @pytest.mark.parametrize(
@@ -77,7 +82,7 @@ def test_screens_and_version(run, args, stdout):
 )
 def test_usage_error_shows_screen_and_logs_once(run, args, message, screen):
     p = run(*args)
-    assert p.stdout == b"Incorrect Usage: " + message.encode() + b"\n\n" + screen
+    assert p.stdout == b"Incorrect Usage: " + message.encode() + b"\n\n" + with_version(screen)
     assert log_lines(p.stderr) == [message]
     assert p.returncode == 0
 
@@ -100,7 +105,7 @@ def test_other_executable_name_still_shows_tavrin(platform, tavrin_bin, tmp_path
     for args, want in [(["-h"], APP_HELP), (["-v"], VERSION_LINE)]:
         p = subprocess.run([*platform.command(str(other)), *args], capture_output=True,
                            cwd=tmp_path, env=platform.environment({"PATH": "/usr/bin:/bin"}))
-        assert (p.stdout, p.returncode) == (want, 0)
+        assert (p.stdout, p.returncode) == (with_version(want), 0)
 
 
 def test_stdout_without_reader_changes_nothing(platform, tavrin_cmd, tmp_path):

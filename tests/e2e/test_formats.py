@@ -1,5 +1,8 @@
-"""HCL, INI, properties and dotenv files loaded by tavrin itself. The loaded
-`Src` shows in the missing-source log line, since no source exists here."""
+"""HCL, INI, properties and dotenv files loaded by tavrin itself, and a
+Windows path written in each of the seven formats. The loaded `Src` shows in
+the missing-source log line, since no source exists here, and in the echo."""
+
+import json
 
 import pytest
 
@@ -59,3 +62,36 @@ def test_parse_failure(run, tmp_path, name, text, message):
     r = run("-c", f"./configs/{name}")
     assert r.returncode == 1
     assert log_lines(r.stderr) == [f"Fatal error config file:  While parsing config: {message}"]
+
+
+# A Windows path in each format, as the Windows release's README writes it:
+# each row gives the source C:\tavrin\i18n, which the echo shows.
+WINDOWS_PATH = "C:\\tavrin\\i18n"
+WINDOWS_PATHS = [
+    ("config.yaml", "i18n:\n  src: C:\\tavrin\\i18n\n", WINDOWS_PATH),  # no quotes needed
+    ("config.yaml", "i18n:\n  src: 'C:\\tavrin\\i18n'\n", WINDOWS_PATH),
+    ("config.yaml", 'i18n:\n  src: "C:\\\\tavrin\\\\i18n"\n', WINDOWS_PATH),
+    ("config.json", '{"i18n": {"src": "C:\\\\tavrin\\\\i18n"}}', WINDOWS_PATH),
+    ("config.toml", '[i18n]\nsrc = "C:\\\\tavrin\\\\i18n"\n', WINDOWS_PATH),
+    ("config.toml", "[i18n]\nsrc = 'C:\\tavrin\\i18n'\n", WINDOWS_PATH),
+    ("config.hcl", 'i18n.src = "C:\\\\tavrin\\\\i18n"\n', WINDOWS_PATH),
+    ("config.ini", "[i18n]\nsrc = C:\\tavrin\\i18n\n", WINDOWS_PATH),
+    ("config.properties", "i18n.src = C:\\\\tavrin\\\\i18n\n", WINDOWS_PATH),
+    # A single backslash begins an escape: \t is a tab, \i is i.
+    ("config.properties", "i18n.src = C:\\tavrin\\i18n\n", "C:\tavrini18n"),
+    ("config.env", "I18N.SRC=C:\\tavrin\\i18n\n", WINDOWS_PATH),
+    ("config.env", "I18N.SRC='C:\\tavrin\\i18n'\n", WINDOWS_PATH),
+    ("config.env", 'I18N.SRC="C:\\\\tavrin\\\\i18n"\n', WINDOWS_PATH),
+    # Forward slashes need nothing anywhere.
+    ("config.json", '{"i18n": {"src": "C:/tavrin/i18n"}}', "C:/tavrin/i18n"),
+]
+
+
+@pytest.mark.parametrize("name,text,src", WINDOWS_PATHS,
+                         ids=[f"{w[0]}-{i}" for i, w in enumerate(WINDOWS_PATHS)])
+def test_windows_paths_as_the_release_readme_writes_them(run, tmp_path, name, text, src):
+    (tmp_path / "configs").mkdir()
+    (tmp_path / "configs" / name).write_text(text)
+    r = run("-c", f"./configs/{name}")
+    assert json.loads(r.stdout)["I18n"]["Src"] == src
+    assert r.returncode == 0  # no such source here

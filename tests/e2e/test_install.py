@@ -9,7 +9,7 @@ import subprocess
 
 import pytest
 
-from conftest import ROOT
+from conftest import ROOT, tavrin_version
 
 # The Windows release is the zip of scripts/windows-dist.sh, not an install.
 pytestmark = pytest.mark.platform_only("linux", "the install layout with a manual page is Linux's")
@@ -43,10 +43,7 @@ def cmake_install(build_dir, prefix, destdir=None):
 
 
 def version_line():
-    for line in (ROOT / "CMakeLists.txt").read_text().splitlines():
-        if line.startswith("set(TAVRIN_VERSION "):
-            return f"tavrin version {line.split(chr(34))[1]}\n".encode()
-    raise AssertionError("no TAVRIN_VERSION in CMakeLists.txt")
+    return f"tavrin version {tavrin_version()}\n".encode()
 
 
 def test_prefix_gets_the_executable_and_its_documentation_only(build_dir, tmp_path):

@@ -1,6 +1,6 @@
 """The directory mirroring through the built executable: what the destination
 holds afterwards, the first failure's log line, the exit statuses, signals
-during a long mirroring, and large files byte for byte."""
+during the mirroring, and large files byte for byte."""
 
 import hashlib
 import os
@@ -316,38 +316,42 @@ SIGNALS = [signal.SIGHUP, signal.SIGINT, signal.SIGTERM, signal.SIGQUIT]
 
 
 @pytest.mark.platform_only("linux", "Windows has no such signals; console events need a console")
-def test_signals_during_a_long_mirroring_change_nothing(tavrin_bin, tmp_path):
-    if shutil.disk_usage(tmp_path).free < (3 << 30):
-        pytest.skip("needs 3 GiB of free space")
+def test_signals_during_the_mirroring_change_nothing(tavrin_bin, tmp_path):
+    # A pipe in the source, held open by the test, keeps tavrin inside the
+    # mirroring: it waits in the copy of "fifo" until the test writes, with
+    # "many" and "zz-last" still to come. Every signal sent meanwhile is
+    # handled before that read returns.
     src = tmp_path / "src"
     (src / "many").mkdir(parents=True)
     for i in range(2000):
         (src / "many" / f"{i:05}").write_text(str(i))
-    big = make_big(src / "big", 1 << 30, "signals")
     (src / "zz-last").write_text("last")
-
+    os.mkfifo(src / "fifo", 0o644)
+    pipe = os.open(src / "fifo", os.O_RDWR)
     p = subprocess.Popen([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                          cwd=tmp_path, env={"TZ": "UTC"},
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
         deadline = time.monotonic() + 30
-        while not (tmp_path / "dst" / "big").exists():
-            assert p.poll() is None, "tavrin ended before the big copy began"
-            assert time.monotonic() < deadline
+        while not (tmp_path / "dst" / "fifo").exists():
+            assert p.poll() is None, "tavrin ended before the copy of the pipe began"
+            assert time.monotonic() < deadline, "the copy of the pipe never began"
             time.sleep(0.002)
-        # During the copy of the big file, and then among the many files.
         for sig in SIGNALS * 3:
             p.send_signal(sig)
-            time.sleep(0.005)
-        during = not (tmp_path / "dst" / "zz-last").exists()
+        assert not (tmp_path / "dst" / "zz-last").exists()
+        os.write(pipe, b"piped")
+        os.close(pipe)
+        pipe = None
         _, stderr = p.communicate(timeout=120)
     finally:
+        if pipe is not None:
+            os.close(pipe)
         if p.poll() is None:
             p.kill()
             p.wait()
     assert (log_lines(stderr), p.returncode) == ([], 1)
-    assert during, "the mirroring ended before the signals; the tree is too small"
-    assert sha256_of(tmp_path / "dst" / "big") == big
+    assert (tmp_path / "dst" / "fifo").read_bytes() == b"piped"
     assert (tmp_path / "dst" / "zz-last").read_text() == "last"
     assert sorted(os.listdir(tmp_path / "dst" / "many")) == [f"{i:05}" for i in range(2000)]
 

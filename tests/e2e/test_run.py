@@ -9,7 +9,7 @@ import time
 
 import pytest
 
-from conftest import log_lines, missing_source_line, write_conf
+from conftest import log_lines, missing_source_line, tavrin_version, write_conf
 from platforms import PLATFORM
 
 
@@ -101,7 +101,7 @@ def test_completed_run_pauses_and_ends_with_1(run, tmp_path, source_tree):
     copied = tmp_path / "dst" / "zh-CN" / "messages.json"
     assert copied.read_bytes() == (source_tree / "zh-CN" / "messages.json").read_bytes()
     # The version goes into the run's options and is shown nowhere.
-    assert b"v4.1.1" not in p.stdout
+    assert tavrin_version().encode() not in p.stdout
 
 
 @pytest.mark.platform_only("linux", "Windows has no such signals; console events need a console")
