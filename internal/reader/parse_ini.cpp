@@ -287,7 +287,8 @@ class IniParser {
     return value;
   }
 
-  Table buildTree() const {
+  // Moves the values into the tree.
+  Table buildTree() {
     Table root;
     for (const std::string& name : order_) {
       if (name == kDefaultSection && !default_declared_) {
@@ -310,11 +311,10 @@ class IniParser {
       for (const std::string& part : base::SplitDots(name)) {
         table = &(*table)[base::LowerAscii(part)].as_table();
       }
-      for (const auto& [key, entry] : sections_.at(name).keys) {
-        auto [it, inserted] =
-            table->try_emplace(key, Value::String(entry.value));
-        if (!inserted && !it->second.is_table()) {
-          it->second = Value::String(entry.value);
+      for (auto& [key, entry] : sections_.at(name).keys) {
+        auto [it, inserted] = table->try_emplace(key);
+        if (inserted || !it->second.is_table()) {
+          it->second = Value::String(std::move(entry.value));
         }
       }
     }

@@ -38,6 +38,12 @@ base::Result<void> DecodeTree(const Table& tree, EnvOverrides env,
 // tree by splitting the paths at '.'. Keys without a value are left out.
 Table ResolveTree(const Table& tree, EnvOverrides env);
 
+// ResolveTree with only the key paths that decoding `record` reads: those
+// whose first part names a field of `record`. What decoding sees of the
+// result is what it sees of the whole ResolveTree.
+Table ResolveTree(const Table& tree, EnvOverrides env,
+                  const std::vector<Field>& record);
+
 // `d` as the shortest decimal that reads back as `d`, never with an exponent:
 // 1.5 -> "1.5", 1e21 -> "1000000000000000000000", 1e-7 -> "0.0000001".
 std::string FormatFloat(double d);
