@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "reader/parsers.hpp"
 #include "testing/tree_text.hpp"
+#include "testing/variables.hpp"
 
 namespace reader {
 namespace {
@@ -17,17 +16,10 @@ using testsupport::RunParseCases;
 
 // The variables that references in the cases see, in place of the
 // environment.
-const std::map<std::string, std::string> kVariables = {
-    {"TAVRIN_TEST_ENV", "env"}, {"TAVRIN_TEST_BOTH", "env-wins"}};
-
 base::Result<Table> parse(std::string_view text) {
   return ParseDotenv(
-      text, [](const std::string& name) -> std::optional<std::string> {
-        if (auto it = kVariables.find(name); it != kVariables.end()) {
-          return it->second;
-        }
-        return std::nullopt;
-      });
+      text, testsupport::Variables({{"TAVRIN_TEST_ENV", "env"},
+                                    {"TAVRIN_TEST_BOTH", "env-wins"}}));
 }
 
 TEST(ParseDotenvTest, Lines) {

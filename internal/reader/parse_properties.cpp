@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/text.hpp"
@@ -42,8 +43,10 @@ bool isWhite(char c) {
 }
 
 // One key: its value as written until it is resolved, then as substituted.
+// A map node of it takes as much memory as a node of the key tree, so the
+// tree reuses the nodes that buildTree() frees.
 struct Entry {
-  std::string value;
+  Value value;  // text
   int line = 0;
   int levels = -1;  // references in the longest chain from it; -1 unresolved
 };
@@ -131,7 +134,7 @@ class PropertiesParser {
           key_line,
           "key nests deeper than " + std::to_string(kMaxKeyParts) + " levels");
     }
-    raw_[std::move(key)] = Entry{std::move(value), key_line};
+    raw_[std::move(key)] = Entry{Value::String(std::move(value)), key_line};
     return {};
   }
 
@@ -217,11 +220,11 @@ class PropertiesParser {
 
   // The substituted value of `key`, computed once. `chain` holds the keys
   // whose substitution is under way, outermost first.
-  base::Result<const std::string*> resolve(const std::string& key,
-                                           std::vector<std::string>& chain) {
+  base::Result<std::string_view> resolve(const std::string& key,
+                                         std::vector<std::string>& chain) {
     Entry& entry = raw_.at(key);
     if (entry.levels >= 0) {
-      return &entry.value;
+      return entry.value.as_string();
     }
     for (const std::string& k : chain) {
       if (k == key) {
@@ -243,7 +246,7 @@ class PropertiesParser {
     std::string out;
     size_t referenced = 0;  // bytes that references put into `out`
     int levels = 0;         // references in the longest chain from `key`
-    const std::string& in = entry.value;
+    const std::string_view in = entry.value.as_string();
     size_t i = 0;
     while (i < in.size()) {
       const size_t open = in.find("${", i);
@@ -258,17 +261,17 @@ class PropertiesParser {
                              "malformed reference in the value of \"" + key +
                                  "\": '${' without a closing '}'");
       }
-      const std::string name = in.substr(open + 2, close - open - 2);
+      const std::string name(in.substr(open + 2, close - open - 2));
       if (name.empty() || name.find_first_of("${") != std::string::npos) {
         return base::ErrorAt(entry.line,
                              "malformed reference in the value of \"" + key +
                                  "\": \"${" + name + "}\"");
       }
       if (raw_.count(name) != 0) {
-        TAVRIN_TRY_ASSIGN(const std::string* sub, resolve(name, chain));
+        TAVRIN_TRY_ASSIGN(const std::string_view sub, resolve(name, chain));
         levels = std::max(levels, raw_.at(name).levels + 1);
-        out += *sub;
-        referenced += sub->size();
+        out += sub;
+        referenced += sub.size();
       } else if (auto env = env_(name)) {
         out += *env;
         referenced += env->size();
@@ -302,8 +305,8 @@ class PropertiesParser {
                                std::to_string(kMaxTotalBytes >> 20) +
                                " MiB in all through ${name} references");
     }
-    entry.value = std::move(out);
-    return &entry.value;
+    entry.value = Value::String(std::move(out));
+    return entry.value.as_string();
   }
 
   static std::vector<std::string> splitKey(const std::string& key) {
@@ -314,12 +317,13 @@ class PropertiesParser {
     return parts;
   }
 
-  // Moves the substituted values into the tree.
+  // Moves the substituted values into the tree, freeing each entry on the
+  // way.
   Table buildTree() {
     Table root;
-    for (auto& [key, entry] : raw_) {
-      std::string& value = entry.value;
-      const std::vector<std::string> parts = splitKey(key);
+    while (!raw_.empty()) {
+      auto entry = raw_.extract(raw_.begin());
+      const std::vector<std::string> parts = splitKey(entry.key());
       Table* table = &root;
       for (size_t i = 0; i + 1 < parts.size(); ++i) {
         Value& v = (*table)[parts[i]];
@@ -330,7 +334,7 @@ class PropertiesParser {
       }
       auto [it, inserted] = table->try_emplace(parts.back());
       if (inserted || !it->second.is_table()) {
-        it->second = Value::String(std::move(value));
+        it->second = std::move(entry.mapped().value);
       }
     }
     return root;

@@ -305,6 +305,7 @@ base::Result<Value> convert(const toml::node& node, int depth) {
     }
     case toml::node_type::array: {
       List items;
+      items.reserve(node.as_array()->size());
       for (const toml::node& item : *node.as_array()) {
         TAVRIN_TRY_ASSIGN(Value v, convert(item, depth + 1));
         items.push_back(std::move(v));

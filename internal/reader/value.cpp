@@ -226,6 +226,21 @@ Value& Value::operator=(Value&& other) noexcept {
   return *this;
 }
 
+namespace {
+
+// Whether `x` and `y`, of one kind that holds no members, are equal.
+bool sameScalar(const Value& x, const Value& y) {
+  using Kind = Value::Kind;
+  const Kind kind = x.kind();
+  return kind == Kind::kNull ||
+         (kind == Kind::kBool && x.as_bool() == y.as_bool()) ||
+         (kind == Kind::kInt && x.as_int() == y.as_int()) ||
+         (kind == Kind::kFloat && x.as_float() == y.as_float()) ||
+         (kind == Kind::kString && x.as_string() == y.as_string());
+}
+
+}  // namespace
+
 bool operator==(const Value& a, const Value& b) {
   std::vector<std::pair<const Value*, const Value*>> pending{{&a, &b}};
   while (!pending.empty()) {
@@ -235,28 +250,6 @@ bool operator==(const Value& a, const Value& b) {
       return false;
     }
     switch (x->kind()) {
-      case Value::Kind::kNull:
-        break;
-      case Value::Kind::kBool:
-        if (x->as_bool() != y->as_bool()) {
-          return false;
-        }
-        break;
-      case Value::Kind::kInt:
-        if (x->as_int() != y->as_int()) {
-          return false;
-        }
-        break;
-      case Value::Kind::kFloat:
-        if (!(x->as_float() == y->as_float())) {
-          return false;
-        }
-        break;
-      case Value::Kind::kString:
-        if (x->as_string() != y->as_string()) {
-          return false;
-        }
-        break;
       case Value::Kind::kList: {
         const List& xs = x->as_list();
         const List& ys = y->as_list();
@@ -282,6 +275,11 @@ bool operator==(const Value& a, const Value& b) {
         }
         break;
       }
+      default:
+        if (!sameScalar(*x, *y)) {
+          return false;
+        }
+        break;
     }
   }
   return true;

@@ -24,7 +24,7 @@ TEST(ValueTest, LowerCaseKeysAtEveryDepthTheLastOfAClashWinning) {
   rows.push_back({"nothing to do", {{"a", Value::Int(1)}}, R"({"a":1})"});
   rows.push_back({"in tables and in lists",
                   {{"A", Value::MakeList({Value::MakeTable(
-                              {{"B", Value::MakeTable({{"cD", Value()}})}})})}},
+                             {{"B", Value::MakeTable({{"cD", Value()}})}})})}},
                   R"({"a":[{"b":{"cd":null}}]})"});
   // "A" sorts before "a", "Ab" before "aB": the later one's value stays.
   rows.push_back({"keys that differ only in case",
@@ -74,8 +74,8 @@ TEST(ValueTest, AVeryDeepTreeIsCopiedComparedLowerCasedAndFreed) {
   Value* at = &root;
   for (int i = 0; i < kDepth; ++i) {
     Value& next = at->as_table()[i % 2 == 0 ? "K" : "k"];
-    next = i % 3 == 0 ? Value::MakeList({Value::MakeTable()})
-                      : Value::MakeTable();
+    next =
+        i % 3 == 0 ? Value::MakeList({Value::MakeTable()}) : Value::MakeTable();
     at = next.is_list() ? &next.as_list()[0] : &next;
   }
   at->as_table()["leaf"] = Value::Int(1);
