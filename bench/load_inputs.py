@@ -6,8 +6,9 @@
 Each file decodes (an `i18n` table with `src` and `dst`), so a run goes on
 to the mirroring's first step; the rest of the file is the costly part:
   json, yaml, toml, hcl  a flow list of small numbers ("0,0,0,...")
-  ini                    many short keys with empty values in one section
-  properties             many short dotted keys, each its own table
+  ini                    many short empty sections (each a table)
+  properties             many short dotted keys alone (each an empty value
+                         in a table of its own)
   dotenv                 many short keys with empty values
 Other shapes tried (tables of one key each, strings, nested lists) cost
 less per byte of text.
@@ -62,10 +63,10 @@ def inputs():
                        "0", ",", "]\n")
     yield "hcl", fill('i18n.src = "%s"\ni18n.dst = "%s"\nl = [' % (src, dst),
                       "0", ",", "]\n")
-    yield "ini", lines("[i18n]\nsrc=%s\ndst=%s\n[s]\n" % (src, dst),
-                       lambda k: k + "=\n")
+    yield "ini", lines("[i18n]\nsrc=%s\ndst=%s\n" % (src, dst),
+                       lambda k: "[%s]\n" % k)
     yield "properties", lines("i18n.src=%s\ni18n.dst=%s\n" % (src, dst),
-                              lambda k: k + ".a=\n")
+                              lambda k: k + ".a\n")
     yield "dotenv", lines("I18N.SRC=%s\nI18N.DST=%s\n" % (src, dst),
                           lambda k: k.upper() + "=\n")
 
