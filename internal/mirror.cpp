@@ -27,6 +27,12 @@ uint32_t permOf(const fs::FileInfo& info) {
   return info.is_link ? fs::NewFileMode() : info.mode & 0777;
 }
 
+// The length of the last name of the relative path `rel`.
+size_t nameLength(std::string_view rel) {
+  const size_t slash = rel.rfind(fs::kSeparator);
+  return slash == std::string_view::npos ? rel.size() : rel.size() - slash - 1;
+}
+
 // Keeps the source's bytes out of reach of the destination: a destination
 // entry that other paths lead to (a link, a file with more than one name, a
 // directory mounted elsewhere too) may be a source entry, and then nothing is
@@ -131,32 +137,73 @@ class Guard {
       indexed_ = true;
       index();
     }
-    auto it = paths_.find({id.dev, id.ino});
-    return it == paths_.end() ? nullptr : &it->second;
+    auto it = ids_.find({id.dev, id.ino});
+    if (it == ids_.end()) {
+      return nullptr;
+    }
+    auto [at, fresh] = paths_.try_emplace(it->second);
+    if (fresh) {
+      at->second = pathOf(it->second);
+    }
+    return &at->second;
+  }
+
+  // The source path of entry `n` of the index, as the walk reported it.
+  std::string pathOf(size_t n) const {
+    if (n == 0) {
+      return src_dir_;
+    }
+    std::vector<size_t> up;
+    for (; n != 0; n = entries_[n].parent) {
+      up.push_back(n);
+    }
+    std::string rel;
+    for (auto i = up.rbegin(); i != up.rend(); ++i) {
+      if (!rel.empty()) {
+        rel.push_back(fs::kSeparator);
+      }
+      rel += entries_[*i].name;
+    }
+    return fs::JoinClean(fs::Clean(src_dir_), rel);
   }
 
   void index() {
-    // The walk keeps its own stack: no depth of the source exhausts ours.
-    (void)fs::Walk(src_dir_,
-                   [this](const fs::WalkEntry& e) -> base::Result<void> {
-                     if (e.err != nullptr && !unlisted_) {
-                       unlisted_ = *e.err;
-                     }
-                     if (e.info == nullptr) {
-                       return {};
-                     }
-                     if (!e.info->is_link) {
-                       add(*e.info, e.path);
-                     } else if (auto target = fs::Stat(e.path); target) {
-                       // A source link is copied as what it leads to.
-                       add(*target, e.path);
-                     }
-                     return {};
-                   });
+    // Each entry is kept as its name and its parent, not its whole path: a
+    // deep tree would cost the square of its depth.
+    std::vector<size_t> dirs;  // the entries of the directories on the way
+    (void)fs::Walk(src_dir_, [&](const fs::WalkEntry& e) -> base::Result<void> {
+      if (e.err != nullptr && !unlisted_) {
+        unlisted_ = *e.err;
+      }
+      if (e.info == nullptr) {
+        return {};
+      }
+      size_t depth = 0;
+      std::string_view name = e.rel;
+      if (!e.rel.empty()) {
+        depth = static_cast<size_t>(
+                    std::count(e.rel.begin(), e.rel.end(), fs::kSeparator)) +
+                1;
+        name = e.rel.substr(e.rel.size() - nameLength(e.rel));
+      }
+      const size_t n = entries_.size();
+      entries_.push_back({depth == 0 ? 0 : dirs[depth - 1], std::string(name)});
+      if (e.info->is_dir) {
+        dirs.resize(depth);
+        dirs.push_back(n);
+      }
+      if (!e.info->is_link) {
+        add(*e.info, n);
+      } else if (auto target = fs::Stat(e.path); target) {
+        // A source link is copied as what it leads to.
+        add(*target, n);
+      }
+      return {};
+    });
   }
 
-  void add(const fs::FileInfo& id, const std::string& path) {
-    paths_.emplace(std::make_pair(id.dev, id.ino), path);
+  void add(const fs::FileInfo& id, size_t n) {
+    ids_.emplace(std::make_pair(id.dev, id.ino), n);
   }
 
   const std::string src_dir_;
@@ -165,7 +212,14 @@ class Guard {
   bool indexed_ = false;
   // The first failure to examine or list a source entry, if any.
   std::optional<base::Error> unlisted_;
-  std::map<std::pair<uint64_t, uint64_t>, std::string> paths_;
+  struct Entry {
+    size_t parent;     // the entry of its directory (the root: itself)
+    std::string name;  // "" for the root
+  };
+  std::vector<Entry> entries_;
+  // The entries of the source by identity, and the paths asked for so far.
+  std::map<std::pair<uint64_t, uint64_t>, size_t> ids_;
+  std::map<size_t, std::string> paths_;
 };
 
 // Copies the file at `srcFile`, examined as `info`, to `destFile`, creating or
@@ -296,12 +350,6 @@ class Mirror {
   }
 
  private:
-  static size_t nameLength(std::string_view rel) {
-    const size_t slash = rel.rfind(fs::kSeparator);
-    return slash == std::string_view::npos ? rel.size()
-                                           : rel.size() - slash - 1;
-  }
-
   Guard guard_;
   const std::string clean_dest_;
   const fs::FileInfo dest_root_;

@@ -266,9 +266,12 @@ Error replaced(const std::string& path) {
 
 }  // namespace
 
-Result<void> DirChain::evictOne(const std::string& path) {
+Result<void> DirChain::evictOne(const std::string& path, size_t keep) {
   // The shallowest held directory below the root is the one needed last.
   for (size_t i = 1; i < levels_.size(); ++i) {
+    if (i == keep) {
+      continue;
+    }
     Level& l = levels_[i];
     if (!l.dir.IsOpen()) {
       continue;
@@ -287,7 +290,7 @@ Result<void> DirChain::evictOne(const std::string& path) {
 Result<void> DirChain::Push(Dir dir, std::string name, bool through_link,
                             const std::string& path) {
   if (open_count_ >= held_) {
-    TAVRIN_TRY(evictOne(path));
+    TAVRIN_TRY(evictOne(path, 0));
   }
   Level level;
   level.name = std::move(name);
@@ -334,30 +337,23 @@ Result<const Dir*> DirChain::Top(const std::string& path) {
   while (from > 0 && !levels_[from].dir.IsOpen()) {
     --from;
   }
-  // Down from the deepest held ancestor, name by name; what is opened on the
-  // way is held while there is room, else only until the next step.
-  const Dir* base = &levels_[from].dir;
-  Dir carry;
+  // Down from the deepest held ancestor, name by name. Each directory opened
+  // on the way is held, the shallowest held ones making room: the walk comes
+  // back to the deeper ones first.
   for (size_t i = from + 1; i < levels_.size(); ++i) {
     Level& l = levels_[i];
     TAVRIN_TRY_ASSIGN(Dir d,
-                      ReopenAt(*base, l.name.c_str(), path,
+                      ReopenAt(levels_[i - 1].dir, l.name.c_str(), path,
                                l.through_link ? Follow::kYes : Follow::kNo));
     TAVRIN_TRY_ASSIGN(const FileInfo id, Fstat(d, path));
     if (!l.id_known || !id.SameFile(l.id)) {
       return replaced(path);
     }
-    if (i + 1 == levels_.size() || open_count_ < held_) {
-      if (open_count_ >= held_) {
-        TAVRIN_TRY(evictOne(path));
-      }
-      l.dir = std::move(d);
-      ++open_count_;
-      base = &l.dir;
-    } else {
-      carry = std::move(d);
-      base = &carry;
+    if (open_count_ >= held_) {
+      TAVRIN_TRY(evictOne(path, i - 1));
     }
+    l.dir = std::move(d);
+    ++open_count_;
   }
   return &levels_.back().dir;
 }
@@ -497,8 +493,8 @@ class Walker {
         TAVRIN_TRY(fn_(WalkEntry{path_, rel_, &*child_info, nullptr, child}));
         continue;
       }
-      // `f` may move once a frame is added.
-      TAVRIN_TRY(enter(child, path_, *child_info, name));
+      // The name is copied before a new frame may move the one holding it.
+      TAVRIN_TRY(enter(child, path_, *child_info, std::string(name)));
     }
     return {};
   }
@@ -514,7 +510,7 @@ class Walker {
   // Lists the directory at `at` and reports it; when that goes well, its
   // frame is added and its children come next.
   Result<void> enter(const At& at, const std::string& path,
-                     const FileInfo& info, const char* name) {
+                     const FileInfo& info, std::string name) {
     Dir dir;
     Names names;
     std::optional<Error> list_err;
@@ -537,7 +533,7 @@ class Walker {
     f.path_len = path_.size();
     f.rel_len = rel_.size();
     frames_.push_back(std::move(f));
-    return chain_.Push(std::move(dir), name, false, path);
+    return chain_.Push(std::move(dir), std::move(name), false, path);
   }
 
   void appendName(const char* name, size_t path_len, size_t rel_len) {

@@ -269,7 +269,7 @@ std::optional<Dir> OpenParent(const Dir& child);
 // down; each reopened directory must have the identity it had.
 class DirChain {
  public:
-  explicit DirChain(size_t held) : held_(held < 2 ? 2 : held) {}
+  explicit DirChain(size_t held) : held_(held < 3 ? 3 : held) {}
 
   size_t Depth() const { return levels_.size(); }
   // Adds `dir`, found as `name` in the deepest directory (anything for the
@@ -283,7 +283,8 @@ class DirChain {
   Result<const Dir*> Top(const std::string& path);
 
  private:
-  Result<void> evictOne(const std::string& path);
+  // Closes the shallowest held directory below the root but `keep`.
+  Result<void> evictOne(const std::string& path, size_t keep);
 
   struct Level {
     std::string name;
@@ -371,8 +372,9 @@ using WalkFunc = std::function<Result<void>(const WalkEntry&)>;
 // - then its children in sorted order: each is examined (unless the listing
 //   told its status), and when that fails `fn` gets its path with the
 //   failure (an error ends the walk), else it is walked by these same rules.
-// A directory's names are held only while its entries are walked; its handle
-// stays open meanwhile (closed beyond a fixed depth, reopened by path).
+// A directory's names are held only while its entries are walked. The walk
+// keeps its own stack, so no depth exhausts the thread's, and holds a fixed
+// number of directory handles whatever the depth (see DirChain).
 Result<void> Walk(const std::string& root, const WalkFunc& fn);
 
 // --- Files (backend) ---
