@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fs/fs.hpp"
+#include "mirror.hpp"
 #include "testing/system_text.hpp"
 #include "testing/temp_dir.hpp"
 
@@ -530,6 +531,58 @@ TEST_F(CopyDirTest, UnreadableSourceFile) {
       t.Expand("open {t}/src/b: Permission denied"));
   EXPECT_EQ(snapshot(t / "dst"),
             (std::vector<std::string>{"./ 755", "a=1 644"}));
+#endif
+}
+
+// Another process swaps a destination directory for a link into the source
+// right after tavrin has made or found it and checked it: what follows still
+// lands in the directory that was checked, never in the source.
+TEST_F(CopyDirTest, DestinationSwappedForALinkAfterItsCheck) {
+#ifdef _WIN32
+  GTEST_SKIP() << "links cannot be made from the Windows side";
+#else
+  struct Case {
+    std::string name;
+    std::vector<std::string> tree;
+    std::string swapped;  // the destination directory replaced by a link
+    std::string link;     // what the link holds
+    std::vector<std::string> want_moved;  // snapshot of the moved directory
+  } cases[] = {
+      {"a directory just made",
+       {"src/sub/a=1", "src/sub/b=2", "src/zz/a=KEEP"},
+       "dst/sub",
+       "../src/zz",
+       {"./ 755", "a=1 644", "b=2 644"}},
+      {"an existing directory",
+       {"src/sub/a=1", "src/zz/a=KEEP", "dst/sub/old=o"},
+       "dst/sub",
+       "../src/zz",
+       {"./ 755", "a=1 644", "old=o 644"}},
+      {"the destination root",
+       {"src/a=1", "src/zz/a=KEEP"},
+       "dst",
+       "src/zz",
+       {"./ 755", "a=1 644", "zz/ 755", "zz/a=KEEP 644"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir t;
+    build(t, c.tree);
+    const std::vector<std::string> src_before = snapshot(t / "src");
+    const std::string swapped = t / c.swapped;
+    const std::string moved = swapped + ".moved";
+    internal::g_dest_dir_seam = [&](const std::string& path) {
+      if (path == swapped) {
+        stdfs::rename(path, moved);
+        stdfs::create_directory_symlink(c.link, path);
+      }
+    };
+    const std::string result = textOf(internal::copyDir(t / "src", t / "dst"));
+    internal::g_dest_dir_seam = nullptr;
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
+    EXPECT_EQ(snapshot(moved), c.want_moved);
+  }
 #endif
 }
 

@@ -252,6 +252,112 @@ Dir& Dir::operator=(Dir&& other) noexcept {
   return *this;
 }
 
+// --- The chain of open directories ---
+
+namespace {
+
+Error replaced(const std::string& path) {
+  Error e;
+  e.op = "open";
+  e.path = path;
+  e.message = "the directory was replaced during the run";
+  return e;
+}
+
+}  // namespace
+
+Result<void> DirChain::evictOne(const std::string& path, size_t keep) {
+  // The shallowest held directory below the root is the one needed last.
+  for (size_t i = 1; i < levels_.size(); ++i) {
+    if (i == keep) {
+      continue;
+    }
+    Level& l = levels_[i];
+    if (!l.dir.IsOpen()) {
+      continue;
+    }
+    if (!l.id_known) {
+      TAVRIN_TRY_ASSIGN(l.id, Fstat(l.dir, path));
+      l.id_known = true;
+    }
+    l.dir.Close();
+    --open_count_;
+    return {};
+  }
+  return {};
+}
+
+Result<void> DirChain::Push(Dir dir, std::string name, bool through_link,
+                            const std::string& path) {
+  if (open_count_ >= held_) {
+    TAVRIN_TRY(evictOne(path, 0));
+  }
+  Level level;
+  level.name = std::move(name);
+  level.through_link = through_link;
+  level.dir = std::move(dir);
+  if (level.dir.IsOpen()) {
+    ++open_count_;
+  }
+  levels_.push_back(std::move(level));
+  return {};
+}
+
+void DirChain::Pop() {
+  Level child = std::move(levels_.back());
+  levels_.pop_back();
+  if (child.dir.IsOpen()) {
+    --open_count_;
+  }
+  if (levels_.empty() || levels_.back().dir.IsOpen() || !child.dir.IsOpen()) {
+    return;
+  }
+  // The parent is one step up from the child in hand, where the system
+  // allows it and the child was entered by its own name.
+  Level& parent = levels_.back();
+  if (child.through_link || !parent.id_known) {
+    return;
+  }
+  std::optional<Dir> up = OpenParent(child.dir);
+  child.dir.Close();
+  if (!up) {
+    return;
+  }
+  if (auto id = Fstat(*up, parent.name); id && id->SameFile(parent.id)) {
+    parent.dir = std::move(*up);
+    ++open_count_;
+  }
+}
+
+Result<const Dir*> DirChain::Top(const std::string& path) {
+  if (levels_.back().dir.IsOpen()) {
+    return &levels_.back().dir;
+  }
+  size_t from = levels_.size() - 1;
+  while (from > 0 && !levels_[from].dir.IsOpen()) {
+    --from;
+  }
+  // Down from the deepest held ancestor, name by name. Each directory opened
+  // on the way is held, the shallowest held ones making room: the walk comes
+  // back to the deeper ones first.
+  for (size_t i = from + 1; i < levels_.size(); ++i) {
+    Level& l = levels_[i];
+    TAVRIN_TRY_ASSIGN(Dir d,
+                      ReopenAt(levels_[i - 1].dir, l.name.c_str(), path,
+                               l.through_link ? Follow::kYes : Follow::kNo));
+    TAVRIN_TRY_ASSIGN(const FileInfo id, Fstat(d, path));
+    if (!l.id_known || !id.SameFile(l.id)) {
+      return replaced(path);
+    }
+    if (open_count_ >= held_) {
+      TAVRIN_TRY(evictOne(path, i - 1));
+    }
+    l.dir = std::move(d);
+    ++open_count_;
+  }
+  return &levels_.back().dir;
+}
+
 void Names::appendName(std::string_view name) {
   offsets_.push_back(blob_.size());
   blob_.append(name);
@@ -344,26 +450,67 @@ Error ShortWrite(const std::string& path) {
 
 namespace {
 
-// Directories deeper than this are closed while their subdirectories are
-// walked and reopened by path afterwards, so a deep tree holds a bounded
-// number of handles.
-constexpr size_t kHeldLevels = 32;
+// Open directories the walk holds at most, whatever the depth (see DirChain).
+constexpr size_t kHeldDirs = 6;
 
+// The walk keeps its own stack, one frame per directory on the way down, so
+// that no depth the file system allows exhausts the thread's stack.
 class Walker {
  public:
   Walker(const WalkFunc& fn, std::string clean_root)
-      : fn_(fn), path_(std::move(clean_root)) {}
+      : fn_(fn), path_(std::move(clean_root)), chain_(kHeldDirs) {}
 
-  // Walks the entry at `at` (reported under `path`), examined as `info`.
-  // `path_` holds the cleaned path of the entry when it is a directory, and
-  // `rel_` its relative path. When `parent` is given, its handle is released
-  // once this directory is open.
-  Result<void> walk(const At& at, const std::string& path, const FileInfo& info,
-                    size_t depth, Dir* parent) {
-    if (!info.is_dir) {
-      return fn_(WalkEntry{path, rel_, &info, nullptr, at});
+  Result<void> run(const At& at, const std::string& path,
+                   const FileInfo& info) {
+    TAVRIN_TRY(enter(at, path, info, ""));
+    while (!frames_.empty()) {
+      Frame& f = frames_.back();
+      if (f.next == f.names.size()) {
+        frames_.pop_back();
+        chain_.Pop();
+        continue;
+      }
+      const size_t i = f.next++;
+      const char* name = f.names[i];
+      const FileInfo* listed = f.names.Info(i);
+      appendName(name, f.path_len, f.rel_len);
+
+      auto dir = chain_.Top(path_);
+      if (!dir) {
+        TAVRIN_TRY(
+            fn_(WalkEntry{path_, rel_, nullptr, &dir.error(), At(path_)}));
+        continue;
+      }
+      const At child(**dir, name, path_);
+      auto child_info =
+          listed != nullptr ? Result<FileInfo>(*listed) : Lstat(child);
+      if (!child_info) {
+        TAVRIN_TRY(
+            fn_(WalkEntry{path_, rel_, nullptr, &child_info.error(), child}));
+        continue;
+      }
+      if (!child_info->is_dir) {
+        TAVRIN_TRY(fn_(WalkEntry{path_, rel_, &*child_info, nullptr, child}));
+        continue;
+      }
+      // The name is copied before a new frame may move the one holding it.
+      TAVRIN_TRY(enter(child, path_, *child_info, std::string(name)));
     }
+    return {};
+  }
 
+ private:
+  struct Frame {
+    Names names;
+    size_t next = 0;
+    size_t path_len = 0;  // of the directory's cleaned path in path_
+    size_t rel_len = 0;   // of its relative path in rel_
+  };
+
+  // Lists the directory at `at` and reports it; when that goes well, its
+  // frame is added and its children come next.
+  Result<void> enter(const At& at, const std::string& path,
+                     const FileInfo& info, std::string name) {
     Dir dir;
     Names names;
     std::optional<Error> list_err;
@@ -375,59 +522,20 @@ class Walker {
         list_err = read.error();
       }
     }
-    // Once the parent is released, `at` can no longer go through it.
-    const At by_path(path);
-    const At& self = parent != nullptr ? by_path : at;
-    if (parent != nullptr) {
-      parent->Close();
-    }
     names.Sort();
-
-    Result<void> visited = fn_(
-        WalkEntry{path, rel_, &info, list_err ? &*list_err : nullptr, self});
-    if (list_err || !visited) {
-      return visited;
+    TAVRIN_TRY(
+        fn_(WalkEntry{path, rel_, &info, list_err ? &*list_err : nullptr, at}));
+    if (list_err) {
+      return {};
     }
-
-    const size_t path_len = path_.size();
-    const size_t rel_len = rel_.size();
-    bool closed = false;
-    for (size_t i = 0; i < names.size(); ++i) {
-      const char* name = names[i];
-      if (closed) {
-        // A failed reopen leaves `dir` empty: the children go by path then.
-        closed = false;
-        if (auto reopened = Dir::OpenBase(path_.substr(0, path_len));
-            reopened) {
-          dir = std::move(*reopened);
-        }
-      }
-      appendName(name, path_len, rel_len);
-      const At child(dir, name, path_);
-
-      Result<void> r;
-      const FileInfo* listed = names.Info(i);
-      if (auto child_info =
-              listed != nullptr ? Result<FileInfo>(*listed) : Lstat(child);
-          !child_info) {
-        r = fn_(WalkEntry{path_, rel_, nullptr, &child_info.error(), child});
-      } else {
-        const bool release =
-            child_info->is_dir && depth + 1 >= kHeldLevels && dir.IsOpen();
-        r = walk(child, path_, *child_info, depth + 1,
-                 release ? &dir : nullptr);
-        closed = release;
-      }
-      path_.resize(path_len);
-      rel_.resize(rel_len);
-      if (!r) {
-        return r;
-      }
-    }
-    return {};
+    Frame f;
+    f.names = std::move(names);
+    f.path_len = path_.size();
+    f.rel_len = rel_.size();
+    frames_.push_back(std::move(f));
+    return chain_.Push(std::move(dir), std::move(name), false, path);
   }
 
- private:
   void appendName(const char* name, size_t path_len, size_t rel_len) {
     path_.resize(path_len);
     if (path_ == ".") {
@@ -447,6 +555,8 @@ class Walker {
   const WalkFunc& fn_;
   std::string path_;
   std::string rel_;
+  std::vector<Frame> frames_;
+  DirChain chain_;
 };
 
 }  // namespace
@@ -457,8 +567,11 @@ Result<void> Walk(const std::string& root, const WalkFunc& fn) {
   if (!info) {
     return fn(WalkEntry{root, "", nullptr, &info.error(), at});
   }
+  if (!info->is_dir) {
+    return fn(WalkEntry{root, "", &*info, nullptr, at});
+  }
   Walker walker(fn, Clean(root));
-  return walker.walk(at, root, *info, 0, nullptr);
+  return walker.run(at, root, *info);
 }
 
 }  // namespace fs

@@ -227,6 +227,77 @@ enum class DirReached {
 // a directory costs nothing beyond the query that finds the entry existing.
 Result<DirReached> MkdirAt(const At& at, uint32_t perm);
 
+// How MakeDirAt found the destination directory it opened.
+enum class DirFound {
+  kCreated,      // made by this call
+  kExisting,     // a directory entry that was there
+  kThroughLink,  // a symbolic link (Win32: or junction) to a directory
+};
+
+// A directory opened as a base by MakeDirAt, and how it was found.
+struct OpenedDir {
+  Dir dir;
+  DirFound found = DirFound::kCreated;
+};
+
+// Creates directory `at` requesting `perm`, or finds it there, and opens it
+// as a base (as Dir::OpenBase does) in the same step, relative to `at.dir`
+// when there is one: the handle is the directory the entry named at that
+// moment, whatever becomes of the entry afterwards. The entry's last element
+// is followed only when it is a link there; the caller checks such a
+// directory's identity (Fstat) before writing into it. Failures read as
+// MkdirAll's for `at.path`.
+Result<OpenedDir> MakeDirAt(const At& at, uint32_t perm);
+
+// Opens the directory `name` of the open directory `parent` again as a base,
+// not following a link in `name` unless `follow`; operation word "open" with
+// `path`. Without `parent` (Dir holding nothing), `path` is opened.
+enum class Follow { kNo, kYes };
+Result<Dir> ReopenAt(const Dir& parent, const char* name,
+                     const std::string& path, Follow follow);
+
+// Opens the parent of the open directory `child` as a base, where the system
+// can ("..": POSIX); otherwise, or on failure, nothing, and the caller goes
+// down from an ancestor instead.
+std::optional<Dir> OpenParent(const Dir& child);
+
+// A chain of open directories from a root down, by depth, holding at most a
+// fixed number of handles whatever its length: beyond them, the shallowest
+// held directory below the root is closed (its identity kept), and reached
+// again when needed from its child (OpenParent) or from the deepest held
+// ancestor, name by name, never following a link that was not one on the way
+// down; each reopened directory must have the identity it had.
+class DirChain {
+ public:
+  explicit DirChain(size_t held) : held_(held < 3 ? 3 : held) {}
+
+  size_t Depth() const { return levels_.size(); }
+  // Adds `dir`, found as `name` in the deepest directory (anything for the
+  // root), `through_link` when `name` was a link there.
+  Result<void> Push(Dir dir, std::string name, bool through_link,
+                    const std::string& path);
+  // Drops the deepest directory.
+  void Pop();
+  // The deepest directory, open, reopened if it was closed; `path` names it
+  // in failures.
+  Result<const Dir*> Top(const std::string& path);
+
+ private:
+  // Closes the shallowest held directory below the root but `keep`.
+  Result<void> evictOne(const std::string& path, size_t keep);
+
+  struct Level {
+    std::string name;
+    Dir dir;
+    bool through_link = false;
+    bool id_known = false;
+    FileInfo id;
+  };
+  std::vector<Level> levels_;
+  size_t held_;
+  size_t open_count_ = 0;
+};
+
 // The names in a directory, "." and ".." left out: one block of
 // NUL-terminated texts, so a huge directory costs little more than its names.
 // Beside a name may stand the entry's status as the listing told it.
@@ -301,8 +372,9 @@ using WalkFunc = std::function<Result<void>(const WalkEntry&)>;
 // - then its children in sorted order: each is examined (unless the listing
 //   told its status), and when that fails `fn` gets its path with the
 //   failure (an error ends the walk), else it is walked by these same rules.
-// A directory's names are held only while its entries are walked; its handle
-// stays open meanwhile (closed beyond a fixed depth, reopened by path).
+// A directory's names are held only while its entries are walked. The walk
+// keeps its own stack, so no depth exhausts the thread's, and holds a fixed
+// number of directory handles whatever the depth (see DirChain).
 Result<void> Walk(const std::string& root, const WalkFunc& fn);
 
 // --- Files (backend) ---

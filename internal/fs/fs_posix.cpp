@@ -208,6 +208,69 @@ Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
   return MkdirAtByPath(at, perm);
 }
 
+Result<OpenedDir> MakeDirAt(const At& at, uint32_t perm) {
+  const int fd = fdOf(at);
+  const char* name = nameOf(at);
+  OpenedDir out;
+  if (onPath(at.path, [&] {
+        return ::mkdirat(fd, name, static_cast<mode_t>(perm & 0777));
+      }) != 0) {
+    if (errno != EEXIST) {
+      // MkdirAll's rules and texts (a missing parent, a NUL byte, ...).
+      TAVRIN_TRY(MkdirAll(at.path, perm));
+    }
+    out.found = DirFound::kExisting;
+  }
+  // O_PATH: a base for *at calls needs no read permission, so a destination
+  // directory made from a write-only source directory still works.
+  constexpr int kBase = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  int dfd = retry([&] { return ::openat(fd, name, kBase | O_NOFOLLOW); });
+  if (dfd < 0) {
+    // Not a directory itself: a link to one is followed, and the caller
+    // checks what it leads to; anything else is in the way.
+    struct stat st {};
+    if (retry([&] { return ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW); }) ==
+            0 &&
+        S_ISLNK(st.st_mode)) {
+      dfd = retry([&] { return ::openat(fd, name, kBase); });
+      out.found = DirFound::kThroughLink;
+    }
+    if (dfd < 0) {
+      TAVRIN_TRY(MkdirAll(at.path, perm));
+      return PathNotFound("mkdir", at.path);
+    }
+  }
+  out.dir =
+      DirAccess::Make(dfd, plainCreateMode(at.path) ? CreateMode::kPlain
+                                                    : CreateMode::kUnknown);
+  return out;
+}
+
+Result<Dir> ReopenAt(const Dir& parent, const char* name,
+                     const std::string& path, Follow follow) {
+  const int base =
+      parent.IsOpen() ? static_cast<int>(parent.Native()) : AT_FDCWD;
+  const char* entry = parent.IsOpen() ? name : path.c_str();
+  const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC |
+                    (follow == Follow::kNo ? O_NOFOLLOW : 0);
+  const int fd = onPath(path, [&] { return ::openat(base, entry, flags); });
+  if (fd < 0) {
+    return sysError("open", path, errno);
+  }
+  return DirAccess::Make(fd, CreateMode::kUnknown);
+}
+
+std::optional<Dir> OpenParent(const Dir& child) {
+  const int fd = retry([&] {
+    return ::openat(static_cast<int>(child.Native()), "..",
+                    O_PATH | O_DIRECTORY | O_CLOEXEC);
+  });
+  if (fd < 0) {
+    return std::nullopt;
+  }
+  return DirAccess::Make(fd, CreateMode::kUnknown);
+}
+
 void Dir::Close() {
   closeFd(handle_);
 }

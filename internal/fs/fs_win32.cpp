@@ -7,6 +7,8 @@
 #include <memory>     // unique_ptr
 #include <optional>
 #include <string>
+#include <tuple>    // tie
+#include <utility>  // pair
 
 #include "base/wide.hpp"
 #include "fs/backend.hpp"
@@ -75,16 +77,37 @@ Error lastError(std::string op, const std::string& path) {
   return sysError(std::move(op), path, GetLastError());
 }
 
+// A text the system writes into a caller's buffer, asked for with the
+// buffer's size and answering with the size it needs when that is more: the
+// buffer grows until the whole text fits. Nothing on failure.
+template <typename Call>
+std::optional<std::wstring> grownText(Call call) {
+  std::wstring buf(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = call(buf.data(), static_cast<DWORD>(buf.size()));
+    if (n == 0) {
+      return std::nullopt;
+    }
+    if (n < buf.size()) {
+      buf.resize(n);
+      return buf;
+    }
+    buf.resize(static_cast<size_t>(n) + 1);
+  }
+}
+
 // Whether the open handle `h` has the full form of `name` as its final path:
-// no link on the way (letter case aside).
+// no link on the way (letter case aside). What cannot be told counts as
+// reached through a link, so that the guard is asked.
 bool sameFinalPath(HANDLE h, const std::wstring& name) {
-  wchar_t final_path[4096];
-  const DWORD n =
-      GetFinalPathNameByHandleW(h, final_path, 4096, FILE_NAME_NORMALIZED);
-  wchar_t full[4096];
-  const DWORD m = GetFullPathNameW(name.c_str(), 4096, full, nullptr);
-  if (n == 0 || n >= 4096 || m == 0 || m >= 4096) {
-    return true;  // cannot tell: taken as reached directly
+  const auto final_path = grownText([&](wchar_t* buf, DWORD size) {
+    return GetFinalPathNameByHandleW(h, buf, size, FILE_NAME_NORMALIZED);
+  });
+  const auto full = grownText([&](wchar_t* buf, DWORD size) {
+    return GetFullPathNameW(name.c_str(), size, buf, nullptr);
+  });
+  if (!final_path || !full) {
+    return false;
   }
   auto plain = [](std::wstring_view p) -> std::wstring {
     if (p.rfind(LR"(\\?\UNC\)", 0) == 0) {
@@ -95,8 +118,8 @@ bool sameFinalPath(HANDLE h, const std::wstring& name) {
     }
     return std::wstring(p);
   };
-  const std::wstring a = plain(std::wstring_view(final_path, n));
-  const std::wstring b = plain(std::wstring_view(full, m));
+  const std::wstring a = plain(*final_path);
+  const std::wstring b = plain(*full);
   return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
                               static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
@@ -209,6 +232,57 @@ std::optional<uint64_t> fileIndexOf(HANDLE h) {
   }
   return static_cast<uint64_t>(internal.IndexNumber.QuadPart);
 }
+
+// An entry opened relative to an open directory, as NtCreateFile does it
+// with a root directory handle: the name is looked up in that directory,
+// whatever its path has become. `handle` is INVALID_HANDLE_VALUE on failure,
+// with the Win32 code in `code`; `created` says whether the open made it.
+struct OpenedAt {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  bool created = false;
+  DWORD code = ERROR_SUCCESS;
+};
+
+OpenedAt openAt(HANDLE root, const std::string& name, ACCESS_MASK access,
+                ULONG share, ULONG disposition, ULONG options) {
+  // Looked up rather than imported, as NtQueryInformationFile is.
+  using Create = decltype(&NtCreateFile);
+  using ToDos = decltype(&RtlNtStatusToDosError);
+  static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  static const auto create = reinterpret_cast<Create>(
+      reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "NtCreateFile")));
+  static const auto to_dos =
+      reinterpret_cast<ToDos>(reinterpret_cast<void (*)()>(
+          GetProcAddress(ntdll, "RtlNtStatusToDosError")));
+  OpenedAt out;
+  std::wstring w = Widen(name);
+  if (create == nullptr || to_dos == nullptr ||
+      w.size() * sizeof(wchar_t) > 0xFFFE) {
+    out.code = ERROR_INVALID_FUNCTION;
+    return out;
+  }
+  UNICODE_STRING uname;
+  uname.Buffer = w.data();
+  uname.Length = static_cast<USHORT>(w.size() * sizeof(wchar_t));
+  uname.MaximumLength = uname.Length;
+  OBJECT_ATTRIBUTES oa;
+  InitializeObjectAttributes(&oa, &uname, OBJ_CASE_INSENSITIVE, root, nullptr);
+  IO_STATUS_BLOCK io{};
+  HANDLE h = nullptr;
+  const NTSTATUS status = create(
+      &h, access | SYNCHRONIZE, &oa, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
+      disposition, options | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+  if (status < 0) {
+    out.code = to_dos(status);
+    return out;
+  }
+  out.handle = h;
+  out.created = io.Information == FILE_CREATED;
+  return out;
+}
+
+// Rights asked for a directory opened only as a base.
+constexpr ACCESS_MASK kBaseAccess = FILE_READ_ATTRIBUTES | FILE_TRAVERSE;
 
 Result<FileInfo> statPath(const std::string& path, bool follow) {
   if (path.empty()) {
@@ -401,6 +475,98 @@ Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
   return MkdirAtByPath(at, perm);
 }
 
+namespace {
+
+// Whether the directory entry at `path` is a link (a reparse point, as Wine
+// shows a Linux link to a directory).
+bool isLinkEntry(const std::string& path) {
+  const DWORD attrs = GetFileAttributesW(sysPath(path).c_str());
+  return attrs != INVALID_FILE_ATTRIBUTES &&
+         (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// MakeDirAt by path: where there is no parent handle, or the handle-relative
+// way failed, so that every failure reads as MkdirAll's.
+Result<OpenedDir> makeDirByPath(const std::string& path, uint32_t perm) {
+  OpenedDir out;
+  out.found = DirFound::kExisting;
+  if (!hasNul(path) && CreateDirectoryW(sysPath(path).c_str(), nullptr)) {
+    out.found = DirFound::kCreated;
+  } else {
+    TAVRIN_TRY(MkdirAll(path, perm));
+  }
+  HANDLE h = CreateFileW(sysPath(path).c_str(), kBaseAccess, kShareAll, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return lastError("open", path);
+  }
+  FILE_BASIC_INFO basic{};
+  if (!GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) ||
+      (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    CloseHandle(h);
+    return PathNotFound("mkdir", path);
+  }
+  if (out.found == DirFound::kExisting && isLinkEntry(path)) {
+    out.found = DirFound::kThroughLink;
+  }
+  out.dir = dirOf(h);
+  return out;
+}
+
+}  // namespace
+
+Result<OpenedDir> MakeDirAt(const At& at, uint32_t perm) {
+  if (at.dir == nullptr || hasNul(at.path)) {
+    return makeDirByPath(at.path, perm);
+  }
+  // Made, or opened when it is there, in one step relative to the parent's
+  // handle. Wine follows a Linux link here whatever the options say; the
+  // caller checks an existing directory's identity before writing into it.
+  const OpenedAt o =
+      openAt(handleOf(at.dir->Native()), at.name, kBaseAccess, kShareAll,
+             FILE_OPEN_IF, FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT);
+  if (o.handle == INVALID_HANDLE_VALUE) {
+    return makeDirByPath(at.path, perm);
+  }
+  OpenedDir out;
+  out.dir = dirOf(o.handle);
+  out.found = o.created              ? DirFound::kCreated
+              : isLinkEntry(at.path) ? DirFound::kThroughLink
+                                     : DirFound::kExisting;
+  return out;
+}
+
+Result<Dir> ReopenAt(const Dir& parent, const char* name,
+                     const std::string& path, Follow follow) {
+  if (hasNul(path)) {
+    return sysError("open", path, ERROR_INVALID_NAME);
+  }
+  if (parent.IsOpen()) {
+    const OpenedAt o = openAt(
+        handleOf(parent.Native()), name, kBaseAccess, kShareAll, FILE_OPEN,
+        FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT |
+            (follow == Follow::kNo ? FILE_OPEN_REPARSE_POINT : 0));
+    if (o.handle == INVALID_HANDLE_VALUE) {
+      return sysError("open", path, o.code);
+    }
+    return dirOf(o.handle);
+  }
+  HANDLE h = CreateFileW(
+      sysPath(path).c_str(), kBaseAccess, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS |
+          (follow == Follow::kNo ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
+      nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return lastError("open", path);
+  }
+  return dirOf(h);
+}
+
+std::optional<Dir> OpenParent(const Dir&) {
+  // No handle-relative ".." here: the chain goes down from an ancestor.
+  return std::nullopt;
+}
+
 void Dir::Close() {
   closeHandle(handle_);
 }
@@ -548,18 +714,29 @@ Result<File> OpenDest(const At& at) {
   const std::wstring name = sysPath(at.path);
   constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE;
   constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
+  // Through the parent's handle where there is one: the file lands in the
+  // directory that was checked, whatever its path has become.
+  const auto open = [&](bool create) -> std::pair<HANDLE, DWORD> {
+    if (at.dir != nullptr) {
+      const OpenedAt o =
+          openAt(handleOf(at.dir->Native()), at.name,
+                 FILE_GENERIC_READ | FILE_GENERIC_WRITE, kShare,
+                 create ? FILE_CREATE : FILE_OPEN, FILE_NON_DIRECTORY_FILE);
+      return {o.handle, o.code};
+    }
+    HANDLE h = CreateFileW(name.c_str(), kAccess, kShare, nullptr,
+                           create ? CREATE_NEW : OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    return {h, h == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS};
+  };
   // Creation first: it tells a new file from an existing one, and an existing
   // file is never emptied before its identity is checked.
-  HANDLE h = CreateFileW(name.c_str(), kAccess, kShare, nullptr, CREATE_NEW,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  auto [h, code] = open(true);
   if (h != INVALID_HANDLE_VALUE) {
     return FileAccess::Make(nativeOf(h), Origin::kCreated, NewFileMode());
   }
-  DWORD code = GetLastError();
   if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) {
-    h = CreateFileW(name.c_str(), kAccess, kShare, nullptr, OPEN_EXISTING,
-                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    code = h == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    std::tie(h, code) = open(false);
   }
   if (h == INVALID_HANDLE_VALUE) {
     if (code == ERROR_ACCESS_DENIED) {

@@ -4,10 +4,12 @@ during the mirroring, and large files byte for byte."""
 
 import hashlib
 import os
+import resource
 import shutil
 import signal
 import socket
 import subprocess
+import threading
 import time
 
 import pytest
@@ -368,3 +370,182 @@ def test_multi_gigabyte_file_is_copied_byte_for_byte(run, tmp_path):
     assert (log_lines(p.stderr), p.returncode) == ([], 1)
     assert os.path.getsize(tmp_path / "dst" / "huge") == size
     assert sha256_of(tmp_path / "dst" / "huge") == want
+
+
+# --- The source is never written through the destination ---
+
+
+@pytest.fixture
+def bind_mount():
+    """Mounts a directory over another for the test (needs the right to mount:
+    root in CI) and undoes every mount afterwards."""
+    mounted = []
+
+    def mount(what, where):
+        p = subprocess.run(["mount", "--bind", str(what), str(where)], capture_output=True)
+        if p.returncode != 0:
+            pytest.skip(f"cannot mount here: {p.stderr.decode().strip()}")
+        mounted.append(where)
+
+    yield mount
+    for where in reversed(mounted):
+        subprocess.run(["umount", str(where)], check=True)
+
+
+@pytest.mark.parametrize("where", ["sub/deep", "sub"])
+def test_source_directory_mounted_in_the_destination_is_refused(run, tmp_path, bind_mount,
+                                                                where):
+    # No link anywhere: the destination directory is the source directory zz
+    # under another name.
+    build(tmp_path, ["src/sub/deep/d.txt=deep", "src/sub/z.txt=z", "src/zz/d.txt=zz",
+                     f"dst/{where}/"])
+    bind_mount(tmp_path / "src" / "zz", tmp_path / "dst" / where)
+    src_before = snapshot(tmp_path / "src")
+    p = mirror(run, tmp_path)
+    assert (log_lines(p.stderr), p.returncode) == ([line(
+        "copy src to dst: the destination directory dst{sep}" + PLATFORM.rel(where)
+        + " is the source directory src{sep}zz")], 0)
+    assert snapshot(tmp_path / "src") == src_before
+
+
+def swap_dir_for_link(path, target):
+    """Puts a link to `target` where the directory `path` stands, and back;
+    returns the moved directory's path."""
+    moved = path.with_name(path.name + ".moved")
+    os.rename(path, moved)
+    os.symlink(target, path)
+    return moved
+
+
+def test_destination_swapped_for_a_link_during_runs_never_reaches_the_source(
+        tavrin_cmd, tmp_path):
+    # Another process, with write access to the destination's parent only,
+    # swaps the destination root (and a directory below it) for links into
+    # the source over and over while tavrin runs. Each run either mirrors
+    # into the real directories or stops with one line; the source never
+    # changes.
+    build(tmp_path, ["src/zz/keep=KEEP", "dst/sub/"])
+    for d in ("a", "sub"):
+        for i in range(300):
+            (tmp_path / "src" / d).mkdir(exist_ok=True)
+            (tmp_path / "src" / d / f"{i:04}").write_text(f"{d}{i}")
+    src_before = snapshot(tmp_path / "src")
+    conf = write_conf(tmp_path / "c.json", "src", "dst")
+    stop = threading.Event()
+
+    def swapper():
+        dst, sub = tmp_path / "dst", tmp_path / "dst" / "sub"
+        while not stop.is_set():
+            for path, target in ((dst, "src/zz"), (sub, "../src/zz")):
+                try:
+                    moved = swap_dir_for_link(path, target)
+                except OSError:
+                    continue
+                time.sleep(0.0005)
+                os.unlink(path)
+                os.rename(moved, path)
+
+    t = threading.Thread(target=swapper)
+    t.start()
+    try:
+        for _ in range(4):
+            p = subprocess.run([*tavrin_cmd, "-c", str(conf)], cwd=tmp_path,
+                               env=PLATFORM.environment({"TZ": "UTC", "PATH": "/usr/bin:/bin"}),
+                               capture_output=True, timeout=120)
+            assert p.returncode in (0, 1)
+            assert len(log_lines(p.stderr)) == p.returncode ^ 1
+            assert snapshot(tmp_path / "src") == src_before
+    finally:
+        stop.set()
+        t.join()
+
+
+@pytest.mark.parametrize("kind", ["hard link", "symbolic link"])
+def test_unlistable_source_leaves_a_two_name_destination_alone(unprivileged, kind):
+    # The destination file is another name of a source file in a directory
+    # the guard cannot list: it cannot be shown to lie outside the source, so
+    # nothing is written to it.
+    where = unprivileged.path
+    build(where, ["src/a.txt=root", "src/zz/x.txt=victim", "dst/"])
+    if kind == "hard link":
+        os.link(where / "src" / "zz" / "x.txt", where / "dst" / "a.txt")
+    else:
+        os.symlink("../src/zz/x.txt", where / "dst" / "a.txt")
+    if os.geteuid() == 0:
+        subprocess.run(["chown", "-R", "65534:65534", str(where / "src"), str(where / "dst")],
+                       check=True)
+    (where / "src" / "zz").chmod(0o311)
+    try:
+        p = mirror(unprivileged.run, where)
+        assert (log_lines(p.stderr), p.returncode) == ([line(
+            "copy src to dst: the destination file dst{sep}a.txt may be a source file: "
+            "open src{sep}zz: {denied}")], 0)
+    finally:
+        (where / "src" / "zz").chmod(0o755)
+    assert (where / "src" / "zz" / "x.txt").read_text() == "victim"
+
+
+def make_chain(root, depth, name="d"):
+    """Makes `depth` nested directories `name` under `root`, deeper than a
+    path may be written, and returns a descriptor of the deepest."""
+    fd = os.open(root, os.O_RDONLY | os.O_DIRECTORY)
+    for _ in range(depth):
+        os.mkdir(name, dir_fd=fd)
+        inner = os.open(name, os.O_RDONLY | os.O_DIRECTORY, dir_fd=fd)
+        os.close(fd)
+        fd = inner
+    return fd
+
+
+def chain_depth(root, name="d"):
+    fd, depth = os.open(root, os.O_RDONLY | os.O_DIRECTORY), 0
+    try:
+        while True:
+            try:
+                inner = os.open(name, os.O_RDONLY | os.O_DIRECTORY, dir_fd=fd)
+            except FileNotFoundError:
+                return depth
+            os.close(fd)
+            fd, depth = inner, depth + 1
+    finally:
+        os.close(fd)
+
+
+def test_deep_source_with_a_two_name_destination_file(run, tmp_path):
+    # The guard walks the whole source for the file with two names; no depth
+    # of it may crash the run. (Wine reaches entries by full path only, so a
+    # smaller depth keeps the test's time within bounds there.)
+    depth = 300 if WINDOWS else 10000
+    build(tmp_path, ["src/a.txt=new", "elsewhere=old", "dst/"])
+    os.link(tmp_path / "elsewhere", tmp_path / "dst" / "a.txt")
+    (tmp_path / "src").mkdir(exist_ok=True)
+    fd = make_chain(tmp_path / "src", depth)
+    with open(os.open("bottom", os.O_WRONLY | os.O_CREAT, 0o644, dir_fd=fd), "w") as f:
+        f.write("bottom")
+    os.close(fd)
+    try:
+        p = mirror(run, tmp_path, timeout=600)
+        assert (log_lines(p.stderr), p.returncode) == ([], 1)
+        assert (tmp_path / "elsewhere").read_text() == "new"
+        assert chain_depth(tmp_path / "dst") == depth
+    finally:
+        subprocess.run(["rm", "-rf", str(tmp_path / "src"), str(tmp_path / "dst")], check=True)
+
+
+@pytest.mark.platform_only("linux", "the descriptor limit is the Linux process's own")
+def test_deep_tree_within_a_small_descriptor_limit(tavrin_bin, tmp_path):
+    tree = []
+    rel = "src"
+    for depth in range(40):
+        tree += [f"{rel}/a={depth}", f"{rel}/z={depth}"]
+        rel += "/m"
+    build(tmp_path, tree)
+
+    def limit():
+        resource.setrlimit(resource.RLIMIT_NOFILE, (64, 64))
+
+    p = subprocess.run([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
+                       cwd=tmp_path, env={"TZ": "UTC"}, capture_output=True, timeout=60,
+                       preexec_fn=limit)
+    assert (log_lines(p.stderr), p.returncode) == ([], 1)
+    assert snapshot(tmp_path / "dst") == snapshot(tmp_path / "src")
