@@ -9,7 +9,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,12 +24,6 @@ namespace {
 // that anybody may write and run.
 uint32_t permOf(const fs::FileInfo& info) {
   return info.is_link ? fs::NewFileMode() : info.mode & 0777;
-}
-
-// The length of the last name of the relative path `rel`.
-size_t nameLength(std::string_view rel) {
-  const size_t slash = rel.rfind(fs::kSeparator);
-  return slash == std::string_view::npos ? rel.size() : rel.size() - slash - 1;
 }
 
 // Keeps the source's bytes out of reach of the destination: a destination
@@ -179,15 +172,14 @@ class Guard {
         return {};
       }
       size_t depth = 0;
-      std::string_view name = e.rel;
       if (!e.rel.empty()) {
         depth = static_cast<size_t>(
                     std::count(e.rel.begin(), e.rel.end(), fs::kSeparator)) +
                 1;
-        name = e.rel.substr(e.rel.size() - nameLength(e.rel));
       }
       const size_t n = entries_.size();
-      entries_.push_back({depth == 0 ? 0 : dirs[depth - 1], std::string(name)});
+      entries_.push_back(
+          {depth == 0 ? 0 : dirs[depth - 1], std::string(e.name)});
       if (e.info->is_dir) {
         dirs.resize(depth);
         dirs.push_back(n);
@@ -314,7 +306,7 @@ class Mirror {
     }
 
     const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
-    const char* name = destPath.c_str() + destPath.size() - nameLength(e.rel);
+    const char* name = e.name;
     const auto depth = static_cast<size_t>(
         std::count(e.rel.begin(), e.rel.end(), fs::kSeparator));
     // Deeper directories are done with: the walk has left them.

@@ -20,7 +20,7 @@ class DirAccess {
  public:
   static Dir Make(intptr_t handle, CreateMode create_mode) {
     Dir d;
-    d.handle_ = handle;
+    d.handle_ = Handle(handle);
     d.plain_create_mode_ = create_mode == CreateMode::kPlain;
     return d;
   }
@@ -37,7 +37,7 @@ class FileAccess {
   static File Make(intptr_t handle, Origin origin, std::optional<uint32_t> mode,
                    Route route = Route::kDirect) {
     File f;
-    f.handle_ = handle;
+    f.handle_ = Handle(handle);
     f.created_ = origin == Origin::kCreated;
     f.through_link_ = route == Route::kThroughLink;
     f.mode_known_ = mode.has_value();

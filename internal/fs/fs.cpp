@@ -237,21 +237,6 @@ Result<DirReached> MkdirAtByPath(const At& at, uint32_t perm) {
   return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
 }
 
-Dir::Dir(Dir&& other) noexcept
-    : handle_(other.handle_), plain_create_mode_(other.plain_create_mode_) {
-  other.handle_ = kNoHandle;
-}
-
-Dir& Dir::operator=(Dir&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    plain_create_mode_ = other.plain_create_mode_;
-    other.handle_ = kNoHandle;
-  }
-  return *this;
-}
-
 // --- The chain of open directories ---
 
 namespace {
@@ -408,28 +393,6 @@ void Names::Sort() {
 
 // --- Files ---
 
-File::File(File&& other) noexcept
-    : handle_(other.handle_),
-      created_(other.created_),
-      through_link_(other.through_link_),
-      mode_known_(other.mode_known_),
-      mode_(other.mode_) {
-  other.handle_ = kNoHandle;
-}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    created_ = other.created_;
-    through_link_ = other.through_link_;
-    mode_known_ = other.mode_known_;
-    mode_ = other.mode_;
-    other.handle_ = kNoHandle;
-  }
-  return *this;
-}
-
 Error NotRegularFile(const std::string& path) {
   Error e;
   e.op = "open";
@@ -477,20 +440,21 @@ class Walker {
 
       auto dir = chain_.Top(path_);
       if (!dir) {
-        TAVRIN_TRY(
-            fn_(WalkEntry{path_, rel_, nullptr, &dir.error(), At(path_)}));
+        TAVRIN_TRY(fn_(
+            WalkEntry{path_, rel_, name, nullptr, &dir.error(), At(path_)}));
         continue;
       }
       const At child(**dir, name, path_);
       auto child_info =
           listed != nullptr ? Result<FileInfo>(*listed) : Lstat(child);
       if (!child_info) {
-        TAVRIN_TRY(
-            fn_(WalkEntry{path_, rel_, nullptr, &child_info.error(), child}));
+        TAVRIN_TRY(fn_(
+            WalkEntry{path_, rel_, name, nullptr, &child_info.error(), child}));
         continue;
       }
       if (!child_info->is_dir) {
-        TAVRIN_TRY(fn_(WalkEntry{path_, rel_, &*child_info, nullptr, child}));
+        TAVRIN_TRY(
+            fn_(WalkEntry{path_, rel_, name, &*child_info, nullptr, child}));
         continue;
       }
       // The name is copied before a new frame may move the one holding it.
@@ -523,8 +487,8 @@ class Walker {
       }
     }
     names.Sort();
-    TAVRIN_TRY(
-        fn_(WalkEntry{path, rel_, &info, list_err ? &*list_err : nullptr, at}));
+    TAVRIN_TRY(fn_(WalkEntry{path, rel_, name.c_str(), &info,
+                             list_err ? &*list_err : nullptr, at}));
     if (list_err) {
       return {};
     }
@@ -565,10 +529,10 @@ Result<void> Walk(const std::string& root, const WalkFunc& fn) {
   const At at(root);
   auto info = Lstat(at);
   if (!info) {
-    return fn(WalkEntry{root, "", nullptr, &info.error(), at});
+    return fn(WalkEntry{root, "", "", nullptr, &info.error(), at});
   }
   if (!info->is_dir) {
-    return fn(WalkEntry{root, "", &*info, nullptr, at});
+    return fn(WalkEntry{root, "", "", &*info, nullptr, at});
   }
   Walker walker(fn, Clean(root));
   return walker.run(at, root, *info);

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/result.hpp"
@@ -158,6 +159,33 @@ Error PathNotFound(std::string op, const std::string& path);
 // directory whose creation failed.
 Result<void> MkdirAll(const std::string& path, uint32_t perm);
 
+// An open native handle, owned: closed by Close or the destructor, failures
+// to close ignored. Move-only. Dir and File each hold one.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(intptr_t native) : native_(native) {}
+  ~Handle() { Close(); }
+  Handle(Handle&& other) noexcept
+      : native_(std::exchange(other.native_, kNoHandle)) {}
+  Handle& operator=(Handle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      native_ = std::exchange(other.native_, kNoHandle);
+    }
+    return *this;
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  bool IsOpen() const { return native_ != kNoHandle; }
+  intptr_t Native() const { return native_; }
+  void Close();
+
+ private:
+  intptr_t native_ = kNoHandle;
+};
+
 // An open directory, used as the base that operations on its entries resolve
 // names against, so a deep tree is not walked from the top for every file.
 // Move-only; released by Close or the destructor. A Dir that holds nothing is
@@ -165,37 +193,39 @@ Result<void> MkdirAll(const std::string& path, uint32_t perm);
 class Dir {
  public:
   Dir() = default;
-  ~Dir() { Close(); }
-  Dir(Dir&& other) noexcept;
-  Dir& operator=(Dir&& other) noexcept;
-  Dir(const Dir&) = delete;
-  Dir& operator=(const Dir&) = delete;
 
   // Opens the directory at `path` (links followed) only as a base for the
   // operations below, not for listing; needs no read permission on it.
   // Operation word "open".
   static Result<Dir> OpenBase(const std::string& path);
 
-  bool IsOpen() const { return handle_ != kNoHandle; }
+  bool IsOpen() const { return handle_.IsOpen(); }
   // Whether a file created here with 0666 gets exactly NewFileMode(): no
   // inherited access list changes it. Known only for OpenBase directories.
   bool PlainCreateMode() const { return plain_create_mode_; }
-  intptr_t Native() const { return handle_; }
-  void Close();
+  intptr_t Native() const { return handle_.Native(); }
+  void Close() { handle_.Close(); }
 
  private:
   friend class DirAccess;
-  intptr_t handle_ = kNoHandle;
+  Handle handle_;
   bool plain_create_mode_ = false;
 };
 
 // Where an operation acts: the entry `name` of the open directory `dir`, or,
 // when there is no open directory, `path`. Either way failures name `path`.
-// `name` is the last element of `path` and lives as long as the At.
+// `name` is the last element of `path`; both live as long as the At, which
+// is why a temporary path is refused.
+// POSIX resolves every operation below through `dir`. Win32 does so where a
+// path must not be trusted between check and use, for the destination:
+// MakeDirAt and OpenDest; Lstat, MkdirAt, OpenDir and OpenSource go by `path`
+// there.
 struct At {
   explicit At(const std::string& full_path) : path(full_path) {}
+  explicit At(std::string&&) = delete;
   At(const Dir& base, const char* entry, const std::string& full_path)
       : dir(base.IsOpen() ? &base : nullptr), name(entry), path(full_path) {}
+  At(const Dir&, const char*, std::string&&) = delete;
 
   const Dir* dir = nullptr;
   const char* name = nullptr;
@@ -347,6 +377,8 @@ struct WalkEntry {
   // The names between the root and the entry, joined by kSeparator; "" for
   // the root.
   std::string_view rel;
+  // The entry's name, the last of `rel`, NUL-terminated; "" for the root.
+  const char* name;
   // The entry examined without following links; null when that failed. For
   // an entry whose status came with the listing (see ReadNames), the link
   // count is left at 1.
@@ -384,23 +416,18 @@ Result<void> Walk(const std::string& root, const WalkFunc& fn);
 class File {
  public:
   File() = default;
-  ~File() { Close(); }
-  File(File&& other) noexcept;
-  File& operator=(File&& other) noexcept;
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
 
   // Whether OpenDest made the file (it did not exist before).
   bool Created() const { return created_; }
   // Whether OpenDest found a symbolic link at its path and opened what it
   // leads to.
   bool ThroughLink() const { return through_link_; }
-  intptr_t Native() const { return handle_; }
-  void Close();
+  intptr_t Native() const { return handle_.Native(); }
+  void Close() { handle_.Close(); }
 
  private:
   friend class FileAccess;
-  intptr_t handle_ = kNoHandle;
+  Handle handle_;
   bool created_ = false;
   bool through_link_ = false;
   // The file's permission bits where known, so SetMode can skip a change that

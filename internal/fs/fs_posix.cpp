@@ -74,15 +74,6 @@ const char* nameOf(const At& at) {
   return at.dir != nullptr ? at.name : at.path.c_str();
 }
 
-void closeFd(intptr_t& h) {
-  if (h != kNoHandle) {
-    // Not retried: on Linux the descriptor is gone even when close reports
-    // EINTR, and a retry could close a descriptor opened meanwhile.
-    ::close(static_cast<int>(h));
-    h = kNoHandle;
-  }
-}
-
 // Whether a file created in the directory at `path` gets its mode from 0666
 // and the umask alone: true unless the directory carries a default access
 // list (or we cannot tell).
@@ -271,8 +262,13 @@ std::optional<Dir> OpenParent(const Dir& child) {
   return DirAccess::Make(fd, CreateMode::kUnknown);
 }
 
-void Dir::Close() {
-  closeFd(handle_);
+void Handle::Close() {
+  if (native_ != kNoHandle) {
+    // Not retried: on Linux the descriptor is gone even when close reports
+    // EINTR, and a retry could close a descriptor opened meanwhile.
+    ::close(static_cast<int>(native_));
+    native_ = kNoHandle;
+  }
 }
 
 Result<Dir> Dir::OpenBase(const std::string& path) {
@@ -337,10 +333,6 @@ Result<void> ReadNames(const Dir& dir, const std::string& path, const FileInfo&,
 }
 
 // --- Files ---
-
-void File::Close() {
-  closeFd(handle_);
-}
 
 uint32_t NewFileMode() {
   // umask can only be read by setting it; this runs once, on one thread.

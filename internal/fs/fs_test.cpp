@@ -454,10 +454,12 @@ TEST(CopyDataTest, SizeHintNeverCutsACopyShort) {
   for (int64_t hint : {int64_t{-1}, int64_t{0}, int64_t{50000}, int64_t{100000},
                        int64_t{200000}}) {
     SCOPED_TRACE(hint);
-    auto in = fs::OpenSource(fs::At(t / "in"));
+    const std::string in_path = t / "in";
+    auto in = fs::OpenSource(fs::At(in_path));
     ASSERT_TRUE(in);
     std::remove((t / "out").c_str());
-    auto out = fs::OpenDest(fs::At(t / "out"));
+    const std::string out_path = t / "out";
+    auto out = fs::OpenDest(fs::At(out_path));
     ASSERT_TRUE(out);
     EXPECT_EQ(textOf(fs::CopyData(*in, t / "in", *out, t / "out", hint)), "");
     EXPECT_EQ(readFile(t / "out"), data);
@@ -484,18 +486,21 @@ TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToEmpty) {
   writeFile(t / "f", "old content");
   stdfs::create_directory(t / "d");
 
-  auto fresh = fs::OpenDest(fs::At(t / "new"));
+  const std::string fresh_path = t / "new";
+  auto fresh = fs::OpenDest(fs::At(fresh_path));
   ASSERT_TRUE(fresh);
   EXPECT_TRUE(fresh->Created());
 
-  auto existing = fs::OpenDest(fs::At(t / "f"));
+  const std::string existing_path = t / "f";
+  auto existing = fs::OpenDest(fs::At(existing_path));
   ASSERT_TRUE(existing);
   EXPECT_FALSE(existing->Created());
   EXPECT_EQ(readFile(t / "f"), "old content");
   ASSERT_TRUE(fs::Truncate(*existing, t / "f"));
   EXPECT_EQ(readFile(t / "f"), "");
 
-  auto dir = fs::OpenDest(fs::At(t / "d"));
+  const std::string dir_path = t / "d";
+  auto dir = fs::OpenDest(fs::At(dir_path));
   ASSERT_FALSE(dir);
   EXPECT_EQ(dir.error().Text(),
             WithSystemTexts("open " + t / "d" + ": {is-dir}"));
@@ -525,7 +530,8 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto f = fs::OpenDest(fs::At(t / c.name));
+    const std::string f_path = t / c.name;
+    auto f = fs::OpenDest(fs::At(f_path));
     ASSERT_TRUE(f) << f.error().Text();
     EXPECT_FALSE(f->Created());
     EXPECT_EQ(f->ThroughLink(), c.through_link);

@@ -330,13 +330,6 @@ intptr_t nativeOf(HANDLE h) {
   return reinterpret_cast<intptr_t>(h);
 }
 
-void closeHandle(intptr_t& h) {
-  if (h != kNoHandle) {
-    CloseHandle(handleOf(h));
-    h = kNoHandle;
-  }
-}
-
 // New files get the attributes the creation asks for; access lists do not
 // show in the read-only state.
 Dir dirOf(HANDLE h) {
@@ -567,8 +560,11 @@ std::optional<Dir> OpenParent(const Dir&) {
   return std::nullopt;
 }
 
-void Dir::Close() {
-  closeHandle(handle_);
+void Handle::Close() {
+  if (native_ != kNoHandle) {
+    CloseHandle(handleOf(native_));
+    native_ = kNoHandle;
+  }
 }
 
 Result<Dir> Dir::OpenBase(const std::string& path) {
@@ -603,8 +599,8 @@ Result<Dir> OpenDir(const At& at) {
   if (hasNul(at.path)) {
     return sysError("open", at.path, ERROR_INVALID_NAME);
   }
-  // The handle keeps the directory from going away while it is listed; the
-  // listing itself goes by name.
+  // Listed through this handle (ReadNames), which also keeps the directory
+  // from going away meanwhile.
   HANDLE h =
       CreateFileW(sysPath(at.path).c_str(), FILE_LIST_DIRECTORY, kShareAll,
                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -660,8 +656,7 @@ Result<void> ReadNames(const Dir& dir, const std::string& path,
           (first && code == ERROR_FILE_NOT_FOUND)) {
         return {};  // the end, or nothing in it (not even "." and "..")
       }
-      // A later batch fails as FindNextFileW, which continues a listing, would.
-      return sysError(first ? "readdir" : "FindNextFile", path, code);
+      return sysError("readdir", path, code);
     }
     for (const char* at = buf.get();;) {
       const auto& e = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(at);
@@ -683,10 +678,6 @@ Result<void> ReadNames(const Dir& dir, const std::string& path,
 }
 
 // --- Files ---
-
-void File::Close() {
-  closeHandle(handle_);
-}
 
 uint32_t NewFileMode() {
   return 0666;

@@ -175,14 +175,16 @@ TEST(Win32FileTest, DestinationRules) {
   writeFile(t / "src", "data");
   ASSERT_TRUE(CreateDirectoryW(wide(t / "dir").c_str(), nullptr));
 
-  auto dir = fs::OpenDest(fs::At(t / "dir"));
+  const std::string dir_path = t / "dir";
+  auto dir = fs::OpenDest(fs::At(dir_path));
   ASSERT_FALSE(dir);
   EXPECT_EQ(dir.error().Text(), "open " + (t / "dir") + ": is a directory");
 
   writeFile(t / "hidden", "keep");
   ASSERT_TRUE(
       SetFileAttributesW(wide(t / "hidden").c_str(), FILE_ATTRIBUTE_HIDDEN));
-  auto hidden = fs::OpenDest(fs::At(t / "hidden"));
+  const std::string hidden_path = t / "hidden";
+  auto hidden = fs::OpenDest(fs::At(hidden_path));
   ASSERT_FALSE(hidden);
   EXPECT_EQ(hidden.error().message, fs::SystemText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(contentOf(t / "hidden"), "keep");
@@ -194,7 +196,8 @@ TEST(Win32FileTest, DestinationRules) {
   EXPECT_EQ(r.error().message, "same file");
   EXPECT_EQ(contentOf(t / "src"), "data");
 
-  auto missing = fs::OpenDest(fs::At(t / "no\\such"));
+  const std::string missing_path = t / "no\\such";
+  auto missing = fs::OpenDest(fs::At(missing_path));
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().Text(), "open " + (t / "no\\such") + ": " +
                                         fs::SystemText(ERROR_PATH_NOT_FOUND));
@@ -228,7 +231,8 @@ TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
     EXPECT_EQ(*same, c.same);
   }
 
-  auto f = fs::OpenSource(fs::At(t / "h"));
+  const std::string f_path = t / "h";
+  auto f = fs::OpenSource(fs::At(f_path));
   ASSERT_TRUE(f);
   auto whole = fs::Fstat(*f, t / "h");
   auto part = fs::Fstat(*f, t / "h", fs::Identity::kLeftOut);
@@ -255,9 +259,11 @@ TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
 TEST(Win32FileTest, SourceDirectoryOpensAndFailsToRead) {
   TempDir t;
   ASSERT_TRUE(CreateDirectoryW(wide(t / "dir").c_str(), nullptr));
-  auto in = fs::OpenSource(fs::At(t / "dir"));
+  const std::string in_path = t / "dir";
+  auto in = fs::OpenSource(fs::At(in_path));
   ASSERT_TRUE(in) << in.error().Text();
-  auto out = fs::OpenDest(fs::At(t / "out"));
+  const std::string out_path = t / "out";
+  auto out = fs::OpenDest(fs::At(out_path));
   ASSERT_TRUE(out);
   auto r = fs::CopyData(*in, t / "dir", *out, t / "out");
   ASSERT_FALSE(r);
