@@ -80,7 +80,12 @@ def test_line_breaks_in_the_source_path_stay_in_its_one_line(run, tmp_path, give
     env = {"I18N.SRC": src} if given_by == "environment" else {}
     conf = write_conf(tmp_path / "c.json", src if given_by == "configuration" else "x", "dst")
     p = run("-c", str(conf), env=env)
-    assert log_lines(p.stderr) == [missing_source_line(shown, reason="missing")]
+    if PLATFORM.name == "windows":
+        # No Windows name holds a control character: the mirroring meets it.
+        want = f"{PLATFORM.lstat_op} {shown}: {PLATFORM.code_text(123)}"  # invalid name
+    else:
+        want = missing_source_line(shown, reason="missing")
+    assert log_lines(p.stderr) == [want]
     assert p.returncode == 0
 
 
