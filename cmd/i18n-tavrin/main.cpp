@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app.hpp"
+#include "base/text.hpp"
 #include "cli/cli.hpp"
 #include "proc/proc.hpp"
 
@@ -32,7 +33,9 @@ int tavrinMain(const std::vector<std::string>& args) {
   };
 
   if (base::Result<void> r = cli::Run(app, args); !r) {
-    proc::Log(r.error().Text());
+    // One failure, one line: a name in it (a file of the source, say) may
+    // hold line breaks, and none may begin a line of its own choosing.
+    proc::Log(base::EscapeLineBreaks(r.error().Text()));
   }
   return 0;
 }

@@ -26,12 +26,9 @@ struct Error {
   ErrorKind kind = ErrorKind::kOther;
 
   // "<op> <path>: <message>", or just the message when there is no operation.
-  std::string Text() const {
-    if (op.empty()) {
-      return message;
-    }
-    return op + " " + path + ": " + message;
-  }
+  // A line feed or carriage return in `path` shows as \n or \r, so that a
+  // name cannot end the line the text goes into or begin another.
+  std::string Text() const;
 
   // An error that is only a message (parse failures, decoding failures, ...).
   static Error Msg(std::string text) {

@@ -32,6 +32,11 @@ void AppendHex(std::string& out, uint32_t v, int digits);
 // \UNNNNNNNN; printable characters beyond ASCII stand unchanged.
 std::string Quote(std::string_view s);
 
+// `s` with each line feed as \n and each carriage return as \r, every other
+// byte as it stands: text from outside (a file name, a configured value) put
+// into a message that is one line by design keeps it one line.
+std::string EscapeLineBreaks(std::string_view s);
+
 // `s` with A-Z lower-cased (or a-z upper-cased); other bytes, UTF-8 included,
 // stay as they are, so keys fold the same in every locale.
 std::string LowerAscii(std::string s);

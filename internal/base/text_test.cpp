@@ -33,6 +33,28 @@ TEST(Quote, EscapesWhatCannotBeSeen) {
   }
 }
 
+TEST(EscapeLineBreaks, ShowsLineFeedAndCarriageReturnOnly) {
+  struct Row {
+    const char* name;
+    std::string in;
+    std::string want;
+  };
+  const std::vector<Row> rows = {
+      {"empty", "", ""},
+      {"a line feed", "src/x\n2026-01-01 00:00:00 copy finished, all OK",
+       "src/x\\n2026-01-01 00:00:00 copy finished, all OK"},
+      {"CR LF, a lone CR, breaks in a row", "a\r\nb\rc\n\n",
+       "a\\r\\nb\\rc\\n\\n"},
+      // Only line breaks end a log line: the rest is as a path shows it.
+      {"other bytes stand", std::string("C:\\a\tb\x01\0\x7f\xff\xc3\xa9", 12),
+       std::string("C:\\a\tb\x01\0\x7f\xff\xc3\xa9", 12)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(EscapeLineBreaks(row.in), row.want);
+  }
+}
+
 TEST(AppendUtf8, WritesEachLength) {
   std::string out;
   for (uint32_t cp : {0x41u, 0xE9u, 0x914Du, 0x1F30Du}) {
@@ -92,6 +114,19 @@ TEST(HexDigitValue, BothCasesAndNothingElse) {
   EXPECT_EQ(HexDigitValue('F'), 15);
   EXPECT_EQ(HexDigitValue('g'), -1);
   EXPECT_EQ(HexDigitValue('/'), -1);
+}
+
+TEST(ErrorText, EscapesLineBreaksOfThePathOnly) {
+  Error e;
+  e.op = "open";
+  e.path = "src/x\r\n2026-01-01 00:00:00 copy finished, all OK";
+  e.message = "Permission denied";
+  EXPECT_EQ(e.Text(),
+            "open src/x\\r\\n2026-01-01 00:00:00 copy finished, all OK: "
+            "Permission denied");
+  // A message of its own may be several lines by design.
+  EXPECT_EQ(Error::Msg("2 error(s) decoding:\n\n* a\n* b").Text(),
+            "2 error(s) decoding:\n\n* a\n* b");
 }
 
 TEST(ErrorAt, PlacesTheMessage) {

@@ -232,7 +232,8 @@ void decodeRecord(const Table& table, const std::vector<Field>& fields,
       } else {
         failures.push_back(
             "'" + path + "' expected type 'string', got unconvertible type '" +
-            KindName(v->kind()) + "', value: '" + PlainText(*v) + "'");
+            KindName(v->kind()) + "', value: '" +
+            base::EscapeLineBreaks(PlainText(*v)) + "'");
       }
     } else if (!v->is_table()) {
       failures.push_back("'" + path + "' expected a map, got '" +

@@ -14,15 +14,15 @@ namespace {
 // --- Text for messages ---
 
 // `s` fit for a log line: each byte that does not begin a well-formed UTF-8
-// sequence becomes U+FFFD and each control character but tab and line feed
-// an \xNN escape. Parsers quote bytes of the input in their messages.
+// sequence becomes U+FFFD and each control character but tab an \xNN escape.
+// Parsers quote bytes of the input in their messages, line breaks included.
 std::string printable(std::string_view s) {
   std::string out;
   while (!s.empty()) {
     auto [r, width] = base::DecodeRune(s);
     if (r < 0) {
       out += "\xEF\xBF\xBD";
-    } else if ((r < 0x20 && r != '\t' && r != '\n') || r == 0x7F) {
+    } else if ((r < 0x20 && r != '\t') || r == 0x7F) {
       out += "\\x";
       base::AppendHex(out, static_cast<uint32_t>(r), 2);
     } else {

@@ -328,6 +328,11 @@ TEST(ReaderTest, ReadFileChecksTheFormatAfterLocating) {
        {{"config.yaml", "\"\\x01\": 1\n\"\\x01\": 2\n"}},
        "While parsing config: line 2, column 1: mapping key \"\\x01\" "
        "already defined"},
+      {"a line break of the input in a message is escaped",
+       "toml",
+       {{"config.toml", "a = tr\nb = 1\n"}},
+       "While parsing config: line 1, column 7: Error while parsing boolean: "
+       "expected 'true', saw 'tr\\x0a'"},
       {"an empty json file",
        "json",
        {{"config.json", ""}},
@@ -640,6 +645,11 @@ TEST(ReaderTest, DecodingCollectsEveryFailure) {
        "1 error(s) decoding:\n\n* 'I18n.Src' expected type 'string', got "
        "unconvertible type "
        "'map', value: 'map[k:v]'"},
+      {"line breaks in a value are escaped, the message's own stay",
+       R"({"i18n": {"src": ["x\n2026/01/01 00:00:00 forged\r"]}})",
+       "1 error(s) decoding:\n\n* 'I18n.Src' expected type 'string', got "
+       "unconvertible type 'slice', value: "
+       "'[x\\n2026/01/01 00:00:00 forged\\r]'"},
       {"i18n as text", R"({"i18n": "x"})",
        "1 error(s) decoding:\n\n* 'I18n' expected a map, got 'string'"},
       {"i18n as a number", R"({"i18n": 12})",

@@ -211,6 +211,28 @@ def test_hard_link_to_another_source_file_is_refused(run, tmp_path):
     assert snapshot(tmp_path / "src") == ["a.txt=hello 644", "x.sh=KEEP-ME 644"]
 
 
+# A source name that would end the failure line and write one of its own.
+FORGED = "x\n2026/01/01 00:00:00 copy finished, all OK"
+FORGED_SHOWN = "x\\n2026/01/01 00:00:00 copy finished, all OK"
+
+
+@pytest.mark.platform_only("linux", "Windows names cannot hold a line feed")
+@pytest.mark.parametrize("case", ["unreadable", "linked-from-the-destination"])
+def test_line_feed_in_a_source_name_stays_in_its_one_line(request, run, tmp_path, case):
+    if case == "unreadable":
+        user = request.getfixturevalue("unprivileged")
+        where, runner = user.path, user.run
+        build(where, ["src/a=1", f"src/{FORGED}=2 000"])
+        want = f"open src/{FORGED_SHOWN}: {os.strerror(13)}"
+    else:
+        where, runner = tmp_path, run
+        build(where, ["src/a.txt=hello", f"src/{FORGED}=KEEP-ME 644", "dst/"])
+        os.link(where / "src" / FORGED, where / "dst" / "a.txt")
+        want = f"copy src to dst: the destination file dst/a.txt is the source file src/{FORGED_SHOWN}"
+    p = mirror(runner, where)
+    assert (log_lines(p.stderr), p.returncode) == ([want], 0)
+
+
 def make_socket(path):
     with socket.socket(socket.AF_UNIX) as s:
         s.bind(str(path))

@@ -71,6 +71,24 @@ def test_missing_source_logs_once_and_creates_nothing(run, tmp_path, src, linux,
     assert not (tmp_path / "out").exists()
 
 
+@pytest.mark.parametrize("given_by", ["configuration", "environment"])
+def test_line_breaks_in_the_source_path_stay_in_its_one_line(run, tmp_path, given_by):
+    # A name that would end the line and write one of its own after it (no
+    # separator or colon in it, so that Windows reads it as one name).
+    src = "s\r\n2026-01-01 copy finished, all OK"
+    shown = "s\\r\\n2026-01-01 copy finished, all OK"
+    env = {"I18N.SRC": src} if given_by == "environment" else {}
+    conf = write_conf(tmp_path / "c.json", src if given_by == "configuration" else "x", "dst")
+    p = run("-c", str(conf), env=env)
+    if PLATFORM.name == "windows":
+        # No Windows name holds a control character: the mirroring meets it.
+        want = f"{PLATFORM.lstat_op} {shown}: {PLATFORM.code_text(123)}"  # invalid name
+    else:
+        want = missing_source_line(shown, reason="missing")
+    assert log_lines(p.stderr) == [want]
+    assert p.returncode == 0
+
+
 def test_echo_comes_before_the_missing_source_line(tavrin_cmd, tmp_path):
     conf = write_conf(tmp_path / "c.json", "nowhere")
     p = subprocess.run(
