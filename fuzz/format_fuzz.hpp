@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "reader/parsers.hpp"
@@ -21,11 +23,15 @@ inline int FuzzFormat(std::string_view format, const uint8_t* data,
     return 0;
   }
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto tree = reader::Parse(format, text);
+  // No variables, so that runs do not depend on the machine either.
+  auto tree = reader::Parse(format, text, [](const std::string&) {
+    return std::optional<std::string>();
+  });
   if (!tree) {
     return 0;
   }
-  const reader::Table lower = reader::LowerCaseKeys(*tree);
+  reader::Table lower = std::move(*tree);
+  reader::LowerCaseKeys(lower);
   std::string src;
   std::string dst;
   const std::vector<reader::Field> record = {

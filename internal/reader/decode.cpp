@@ -109,9 +109,8 @@ std::string plainFloat(double d) {
   return out;
 }
 
-// Appends `v`'s plain form to `out`: one buffer for the whole tree, so a deeply
-// nested value is not copied again at every level.
-void appendPlainText(const Value& v, std::string& out) {
+// Appends the plain form of a scalar `v` to `out`.
+void appendScalar(const Value& v, std::string& out) {
   switch (v.kind()) {
     case Value::Kind::kNull:
       out += "<nil>";
@@ -128,40 +127,62 @@ void appendPlainText(const Value& v, std::string& out) {
     case Value::Kind::kString:
       out += v.as_string();
       return;
-    case Value::Kind::kList: {
-      out += '[';
-      for (size_t i = 0; i < v.as_list().size(); ++i) {
-        if (i > 0) {
-          out += ' ';
-        }
-        appendPlainText(v.as_list()[i], out);
-      }
-      out += ']';
+    default:
       return;
-    }
-    case Value::Kind::kTable: {
-      out += "map[";
-      bool first = true;
-      for (const auto& [key, member] : v.as_table()) {
-        if (!first) {
-          out += ' ';
-        }
-        first = false;
-        out += key;
-        out += ':';
-        appendPlainText(member, out);
-      }
-      out += ']';
-      return;
-    }
   }
 }
 
 }  // namespace
 
 std::string PlainText(const Value& v) {
+  // One buffer for the whole tree, and a stack of open containers rather
+  // than recursion: a tree of key paths split at '.' may be very deep.
+  struct Open {
+    const Value* value;
+    size_t index;  // members written so far
+    Table::const_iterator next;
+  };
   std::string out;
-  appendPlainText(v, out);
+  std::vector<Open> open;
+  auto enter = [&out, &open](const Value& member) {
+    if (member.is_list()) {
+      out += '[';
+      open.push_back({&member, 0, {}});
+    } else if (member.is_table()) {
+      out += "map[";
+      open.push_back({&member, 0, member.as_table().begin()});
+    } else {
+      appendScalar(member, out);
+    }
+  };
+  enter(v);
+  while (!open.empty()) {
+    Open& top = open.back();
+    const Value* member = nullptr;
+    if (top.value->is_list()) {
+      if (top.index < top.value->as_list().size()) {
+        member = &top.value->as_list()[top.index];
+      }
+    } else if (top.next != top.value->as_table().end()) {
+      if (top.index > 0) {
+        out += ' ';
+      }
+      out += top.next->first;
+      out += ':';
+      member = &top.next->second;
+      ++top.next;
+    }
+    if (member == nullptr) {
+      out += ']';
+      open.pop_back();
+      continue;
+    }
+    if (top.value->is_list() && top.index > 0) {
+      out += ' ';
+    }
+    ++top.index;
+    enter(*member);  // may grow `open`: `top` is not used after this
+  }
   return out;
 }
 
@@ -183,7 +204,7 @@ const Value* findField(const Table& table, const std::string& name) {
 std::optional<std::string> asText(const Value& v) {
   switch (v.kind()) {
     case Value::Kind::kString:
-      return v.as_string();
+      return std::string(v.as_string());
     case Value::Kind::kBool:
       return v.as_bool() ? "1" : "0";
     case Value::Kind::kInt:
@@ -227,7 +248,7 @@ void decodeRecord(const Table& table, const std::vector<Field>& fields,
 base::Result<void> DecodeTree(const Table& tree, EnvOverrides env,
                               const std::vector<Field>& record) {
   std::vector<std::string> failures;
-  decodeRecord(ResolveTree(tree, env), record, "", failures);
+  decodeRecord(ResolveTree(tree, env, record), record, "", failures);
   if (failures.empty()) {
     return {};
   }

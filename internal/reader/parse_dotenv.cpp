@@ -13,13 +13,12 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/text.hpp"
-#include "proc/proc.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -43,18 +42,15 @@ bool isBlank(char c) {
 
 class DotenvParser {
  public:
-  explicit DotenvParser(std::string_view text) : text_(text) {}
+  DotenvParser(std::string_view text, const EnvLookup& env)
+      : text_(text), env_(env) {}
 
   base::Result<Table> Parse() {
     pos_ = base::BomLength(text_);
     while (pos_ < text_.size()) {
       TAVRIN_TRY(parseLine());
     }
-    Table out;
-    for (auto& [key, value] : values_) {
-      out[key] = Value::String(std::move(value));
-    }
-    return out;
+    return std::move(values_);
   }
 
  private:
@@ -136,7 +132,7 @@ class DotenvParser {
                                std::to_string(kMaxTotalBytes >> 20) +
                                " MiB in all through $NAME references");
     }
-    values_[key] = std::move(value);
+    values_[key] = Value::String(std::move(value));
     return {};
   }
 
@@ -171,7 +167,7 @@ class DotenvParser {
 
   enum class Escapes { kBare, kDoubleQuoted };
 
-  // Replaces $NAME and ${NAME}: the environment first, then an earlier key.
+  // Replaces $NAME and ${NAME}: a variable of env_ first, then an earlier key.
   // \$ keeps the dollar sign. In a double-quoted value \n and \r are line
   // breaks and a backslash before any other character is dropped.
   base::Result<std::string> expand(std::string_view in, Escapes escapes,
@@ -228,11 +224,11 @@ class DotenvParser {
   }
 
   std::optional<std::string> lookup(const std::string& name) const {
-    if (auto env = proc::Getenv(name)) {
+    if (auto env = env_(name)) {
       return env;
     }
     if (auto it = values_.find(name); it != values_.end()) {
-      return it->second;
+      return std::string(it->second.as_string());
     }
     return std::nullopt;
   }
@@ -251,16 +247,17 @@ class DotenvParser {
   }
 
   std::string_view text_;
+  EnvLookup env_;  // variables that references see
   size_t pos_ = 0;
   int line_ = 1;
   size_t referenced_bytes_ = 0;  // text put in by references, in all
-  std::map<std::string, std::string> values_;
+  Table values_;                 // the tree itself: each value is text
 };
 
 }  // namespace
 
-base::Result<Table> ParseDotenv(std::string_view text) {
-  return DotenvParser(text).Parse();
+base::Result<Table> ParseDotenv(std::string_view text, const EnvLookup& env) {
+  return DotenvParser(text, env).Parse();
 }
 
 }  // namespace reader

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "reader/parsers.hpp"
-#include "testing/scoped_env.hpp"
 #include "testing/tree_text.hpp"
+#include "testing/variables.hpp"
 
 namespace reader {
 namespace {
@@ -12,6 +13,14 @@ namespace {
 using testsupport::Outcome;
 using testsupport::ParseCase;
 using testsupport::RunParseCases;
+
+// The variables that references in the cases see, in place of the
+// environment.
+base::Result<Table> parse(std::string_view text) {
+  return ParseDotenv(
+      text, testsupport::Variables({{"TAVRIN_TEST_ENV", "env"},
+                                    {"TAVRIN_TEST_BOTH", "env-wins"}}));
+}
 
 TEST(ParseDotenvTest, Lines) {
   const ParseCase cases[] = {
@@ -40,18 +49,14 @@ TEST(ParseDotenvTest, Lines) {
        "A=\"one\rtwo\"\rB='x\r\ny\nz'\rC=3\r",
        R"({"A":"one\rtwo","B":"x\r\ny\nz","C":"3"})"},
   };
-  RunParseCases(ParseDotenv, std::begin(cases), std::end(cases));
+  RunParseCases(parse, std::begin(cases), std::end(cases));
 }
 
 TEST(ParseDotenvTest, Expansion) {
-  const testsupport::ScopedEnv env({{"TAVRIN_TEST_ENV", "env"},
-                                    {"TAVRIN_TEST_BOTH", "env-wins"},
-                                    {"TAVRIN_TEST_UNSET", std::nullopt},
-                                    {"LATER", std::nullopt}});
   const ParseCase cases[] = {
-      {"the environment, braced or not",
-       "A=$TAVRIN_TEST_ENV/${TAVRIN_TEST_ENV}x\n", R"({"A":"env/envx"})"},
-      {"the environment before an earlier key",
+      {"a variable, braced or not", "A=$TAVRIN_TEST_ENV/${TAVRIN_TEST_ENV}x\n",
+       R"({"A":"env/envx"})"},
+      {"a variable before an earlier key",
        "TAVRIN_TEST_BOTH=file\nA=$TAVRIN_TEST_BOTH\n",
        R"({"A":"env-wins","TAVRIN_TEST_BOTH":"file"})"},
       {"an earlier key, its last value", "B=1\nB=2\nA=\"$B\"\n",
@@ -64,7 +69,7 @@ TEST(ParseDotenvTest, Expansion) {
       {"\\$ keeps the dollar sign", "B=b\nA=\\$B\nC=\"\\$B \\\\$B\"\n",
        R"({"A":"$B","B":"b","C":"$B \\b"})"},
   };
-  RunParseCases(ParseDotenv, std::begin(cases), std::end(cases));
+  RunParseCases(parse, std::begin(cases), std::end(cases));
 }
 
 TEST(ParseDotenvTest, Errors) {
@@ -101,14 +106,14 @@ TEST(ParseDotenvTest, Errors) {
   };
   for (const auto& [input, want] : cases) {
     SCOPED_TRACE(input.substr(0, 40));
-    EXPECT_EQ(Outcome(ParseDotenv(input)), want);
+    EXPECT_EQ(Outcome(parse(input)), want);
   }
 }
 
 TEST(ParseDotenvTest, TheLimitInAllCountsOnlyWhatReferencesPutIn) {
   // More than 32 MiB written out in the file holds no reference at all.
   const std::string plain = "A=" + std::string((32u << 20) + 1, 'x') + "\n";
-  auto tree = ParseDotenv(plain);
+  auto tree = parse(plain);
   ASSERT_TRUE(tree) << tree.error().Text();
   EXPECT_EQ(tree->at("A").as_string().size(), (32u << 20) + 1);
 
@@ -117,7 +122,7 @@ TEST(ParseDotenvTest, TheLimitInAllCountsOnlyWhatReferencesPutIn) {
   for (int i = 1; i <= 9; ++i) {
     referenced += "K" + std::to_string(i) + "=$K0\n";
   }
-  EXPECT_EQ(Outcome(ParseDotenv(referenced)),
+  EXPECT_EQ(Outcome(parse(referenced)),
             "error: line 10: values grow beyond 32 MiB in all through $NAME "
             "references");
 }

@@ -91,8 +91,7 @@ class IniParser {
  public:
   base::Result<Table> Parse(std::string_view text) {
     text.remove_prefix(base::BomLength(text));
-    sections_[std::string(kDefaultSection)];
-    order_.emplace_back(kDefaultSection);
+    order_.push_back(sections_.try_emplace(std::string(kDefaultSection)).first);
     std::string current(kDefaultSection);
     int line_no = 0;
     size_t pos = 0;
@@ -112,9 +111,8 @@ class IniParser {
         if (current == kDefaultSection) {
           default_declared_ = true;
         }
-        if (sections_.find(current) == sections_.end()) {
-          sections_[current];
-          order_.push_back(current);
+        if (auto [it, added] = sections_.try_emplace(current); added) {
+          order_.push_back(it);
         }
         continue;
       }
@@ -287,14 +285,15 @@ class IniParser {
     return value;
   }
 
-  Table buildTree() const {
+  // Moves the values into the tree.
+  Table buildTree() {
     Table root;
-    for (const std::string& name : order_) {
-      if (name == kDefaultSection && !default_declared_) {
+    for (const auto& section : order_) {
+      if (section->first == kDefaultSection && !default_declared_) {
         continue;
       }
       Table* table = &root;
-      for (const std::string& part : base::SplitDots(name)) {
+      for (const std::string& part : base::SplitDots(section->first)) {
         Value& v = (*table)[base::LowerAscii(part)];
         if (!v.is_table()) {
           v = Value::MakeTable();
@@ -302,19 +301,18 @@ class IniParser {
         table = &v.as_table();
       }
     }
-    for (const std::string& name : order_) {
-      if (name == kDefaultSection && !default_declared_) {
+    for (const auto& section : order_) {
+      if (section->first == kDefaultSection && !default_declared_) {
         continue;
       }
       Table* table = &root;
-      for (const std::string& part : base::SplitDots(name)) {
+      for (const std::string& part : base::SplitDots(section->first)) {
         table = &(*table)[base::LowerAscii(part)].as_table();
       }
-      for (const auto& [key, entry] : sections_.at(name).keys) {
-        auto [it, inserted] =
-            table->try_emplace(key, Value::String(entry.value));
-        if (!inserted && !it->second.is_table()) {
-          it->second = Value::String(entry.value);
+      for (auto& [key, entry] : section->second.keys) {
+        auto [it, inserted] = table->try_emplace(key);
+        if (inserted || !it->second.is_table()) {
+          it->second = Value::String(std::move(entry.value));
         }
       }
     }
@@ -322,7 +320,8 @@ class IniParser {
   }
 
   std::map<std::string, Section> sections_;
-  std::vector<std::string> order_;  // sections in the order they first appear
+  // The sections in the order they first appear.
+  std::vector<std::map<std::string, Section>::iterator> order_;
   bool default_declared_ =
       false;  // a [DEFAULT] header, or a key before any header
   mutable size_t work_bytes_ = 0;

@@ -11,11 +11,11 @@
 //   to them: one key cannot hold both a text and a table. `${a}` still sees its
 //   value.
 // - `${name}` takes the value of key `name` (itself substituted), else the
-//   environment variable `name`, else nothing. Chains of references deeper
-//   than kMaxDepth, circular ones and unclosed ones fail the parse, and
-//   substituted values are capped in size: each value, and all the text that
-//   references put in, over the whole file (text written out in the file does
-//   not count: the file's own size bounds it).
+//   variable `name` that the caller's lookup gives, else nothing. Chains of
+//   references deeper than kMaxDepth, circular ones and unclosed ones fail the
+//   parse, and substituted values are capped in size: each value, and all the
+//   text that references put in, over the whole file (text written out in the
+//   file does not count: the file's own size bounds it).
 
 #include <algorithm>
 #include <cstddef>
@@ -24,10 +24,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/text.hpp"
-#include "proc/proc.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -42,14 +42,19 @@ bool isWhite(char c) {
   return c == ' ' || c == '\t' || c == '\f';
 }
 
+// One key: its value as written until it is resolved, then as substituted.
+// A map node of it takes as much memory as a node of the key tree, so the
+// tree reuses the nodes that buildTree() frees.
 struct Entry {
-  std::string value;
+  Value value;  // text
   int line = 0;
+  int levels = -1;  // references in the longest chain from it; -1 unresolved
 };
 
 class PropertiesParser {
  public:
-  explicit PropertiesParser(std::string_view text) : text_(text) {
+  PropertiesParser(std::string_view text, const EnvLookup& env)
+      : text_(text), env_(env) {
     pos_ = base::BomLength(text_);
   }
 
@@ -129,7 +134,7 @@ class PropertiesParser {
           key_line,
           "key nests deeper than " + std::to_string(kMaxKeyParts) + " levels");
     }
-    raw_[std::move(key)] = Entry{std::move(value), key_line};
+    raw_[std::move(key)] = Entry{Value::String(std::move(value)), key_line};
     return {};
   }
 
@@ -215,12 +220,12 @@ class PropertiesParser {
 
   // The substituted value of `key`, computed once. `chain` holds the keys
   // whose substitution is under way, outermost first.
-  base::Result<const std::string*> resolve(const std::string& key,
-                                           std::vector<std::string>& chain) {
-    if (auto done = resolved_.find(key); done != resolved_.end()) {
-      return &done->second;
+  base::Result<std::string_view> resolve(const std::string& key,
+                                         std::vector<std::string>& chain) {
+    Entry& entry = raw_.at(key);
+    if (entry.levels >= 0) {
+      return entry.value.as_string();
     }
-    const Entry& entry = raw_.at(key);
     for (const std::string& k : chain) {
       if (k == key) {
         std::string path;
@@ -241,7 +246,7 @@ class PropertiesParser {
     std::string out;
     size_t referenced = 0;  // bytes that references put into `out`
     int levels = 0;         // references in the longest chain from `key`
-    const std::string& in = entry.value;
+    const std::string_view in = entry.value.as_string();
     size_t i = 0;
     while (i < in.size()) {
       const size_t open = in.find("${", i);
@@ -256,18 +261,18 @@ class PropertiesParser {
                              "malformed reference in the value of \"" + key +
                                  "\": '${' without a closing '}'");
       }
-      const std::string name = in.substr(open + 2, close - open - 2);
+      const std::string name(in.substr(open + 2, close - open - 2));
       if (name.empty() || name.find_first_of("${") != std::string::npos) {
         return base::ErrorAt(entry.line,
                              "malformed reference in the value of \"" + key +
                                  "\": \"${" + name + "}\"");
       }
       if (raw_.count(name) != 0) {
-        TAVRIN_TRY_ASSIGN(const std::string* sub, resolve(name, chain));
-        levels = std::max(levels, levels_[name] + 1);
-        out += *sub;
-        referenced += sub->size();
-      } else if (auto env = proc::Getenv(name)) {
+        TAVRIN_TRY_ASSIGN(const std::string_view sub, resolve(name, chain));
+        levels = std::max(levels, raw_.at(name).levels + 1);
+        out += sub;
+        referenced += sub.size();
+      } else if (auto env = env_(name)) {
         out += *env;
         referenced += env->size();
       }
@@ -292,7 +297,7 @@ class PropertiesParser {
                                chain.front() + "\"");
     }
     chain.pop_back();
-    levels_[key] = levels;
+    entry.levels = levels;
     referenced_bytes_ += referenced;
     if (referenced_bytes_ > kMaxTotalBytes) {
       return base::ErrorAt(entry.line,
@@ -300,7 +305,8 @@ class PropertiesParser {
                                std::to_string(kMaxTotalBytes >> 20) +
                                " MiB in all through ${name} references");
     }
-    return &(resolved_[key] = std::move(out));
+    entry.value = Value::String(std::move(out));
+    return entry.value.as_string();
   }
 
   static std::vector<std::string> splitKey(const std::string& key) {
@@ -311,10 +317,13 @@ class PropertiesParser {
     return parts;
   }
 
-  Table buildTree() const {
+  // Moves the substituted values into the tree, freeing each entry on the
+  // way.
+  Table buildTree() {
     Table root;
-    for (const auto& [key, value] : resolved_) {
-      const std::vector<std::string> parts = splitKey(key);
+    while (!raw_.empty()) {
+      auto entry = raw_.extract(raw_.begin());
+      const std::vector<std::string> parts = splitKey(entry.key());
       Table* table = &root;
       for (size_t i = 0; i + 1 < parts.size(); ++i) {
         Value& v = (*table)[parts[i]];
@@ -323,28 +332,27 @@ class PropertiesParser {
         }
         table = &v.as_table();
       }
-      auto [it, inserted] =
-          table->try_emplace(parts.back(), Value::String(value));
-      if (!inserted && !it->second.is_table()) {
-        it->second = Value::String(value);
+      auto [it, inserted] = table->try_emplace(parts.back());
+      if (inserted || !it->second.is_table()) {
+        it->second = std::move(entry.mapped().value);
       }
     }
     return root;
   }
 
   std::string_view text_;
+  EnvLookup env_;  // variables that references see
   size_t pos_ = 0;
   int line_ = 1;
   size_t referenced_bytes_ = 0;  // text put in by references, in all
   std::map<std::string, Entry> raw_;
-  std::map<std::string, std::string> resolved_;
-  std::map<std::string, int> levels_;  // of each key in resolved_
 };
 
 }  // namespace
 
-base::Result<Table> ParseProperties(std::string_view text) {
-  return PropertiesParser(text).Parse();
+base::Result<Table> ParseProperties(std::string_view text,
+                                    const EnvLookup& env) {
+  return PropertiesParser(text, env).Parse();
 }
 
 }  // namespace reader

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "reader/parsers.hpp"
-#include "testing/scoped_env.hpp"
 #include "testing/tree_text.hpp"
+#include "testing/variables.hpp"
 
 namespace reader {
 namespace {
@@ -12,6 +13,14 @@ namespace {
 using testsupport::Outcome;
 using testsupport::ParseCase;
 using testsupport::RunParseCases;
+
+// The variables that references in the cases see, in place of the
+// environment.
+base::Result<Table> parse(std::string_view text) {
+  return ParseProperties(
+      text, testsupport::Variables(
+                {{"TAVRIN_TEST_PROP", "from-env"}, {"shadowed", "from-env"}}));
+}
 
 TEST(ParsePropertiesTest, Syntax) {
   const ParseCase cases[] = {
@@ -46,13 +55,10 @@ TEST(ParsePropertiesTest, Syntax) {
        "a=1\rb=2\r\nc=3",
        R"({"a":"1","b":"2","c":"3"})"},
   };
-  RunParseCases(ParseProperties, std::begin(cases), std::end(cases));
+  RunParseCases(parse, std::begin(cases), std::end(cases));
 }
 
 TEST(ParsePropertiesTest, Substitution) {
-  const testsupport::ScopedEnv env({{"TAVRIN_TEST_PROP", "from-env"},
-                                    {"shadowed", "from-env"},
-                                    {"TAVRIN_TEST_UNSET", std::nullopt}});
   const ParseCase cases[] = {
       {"from a key, later in the file too", "a = ${b}/x\nb = B\n",
        R"({"a":"B/x","b":"B"})"},
@@ -63,15 +69,15 @@ TEST(ParsePropertiesTest, Substitution) {
        R"({"i18n":{"dst":"/s/d","src":"/s"}})"},
       {"the text of a key that gave way to a table", "a = 1\na.b = ${a}\n",
        R"({"a":{"b":"1"}})"},
-      {"the environment when no key has the name", "a = ${TAVRIN_TEST_PROP}\n",
+      {"a variable when no key has the name", "a = ${TAVRIN_TEST_PROP}\n",
        R"({"a":"from-env"})"},
-      {"a key before the environment", "shadowed = key\na = ${shadowed}\n",
+      {"a key before a variable", "shadowed = key\na = ${shadowed}\n",
        R"({"a":"key","shadowed":"key"})"},
       {"empty when neither", "a = [${TAVRIN_TEST_UNSET}]\n", R"({"a":"[]"})"},
       {"only in values", "${b} = 1\nb = 2\n", R"({"${b}":"1","b":"2"})"},
       {"a lone '$' or '{' stays", "a = $x {y} $\n", R"({"a":"$x {y} $"})"},
   };
-  RunParseCases(ParseProperties, std::begin(cases), std::end(cases));
+  RunParseCases(parse, std::begin(cases), std::end(cases));
 }
 
 std::string chain(int links) {
@@ -84,11 +90,11 @@ std::string chain(int links) {
 }
 
 TEST(ParsePropertiesTest, NestingLimit) {
-  auto ok = ParseProperties(chain(32));
+  auto ok = parse(chain(32));
   ASSERT_TRUE(ok) << ok.error().Text();
   EXPECT_EQ(ok->at("k0").as_string(), "end");
   EXPECT_EQ(
-      Outcome(ParseProperties(chain(33))),
+      Outcome(parse(chain(33))),
       "error: line 1: references nested deeper than 32 levels, from \"k0\"");
   // The same chain with its keys in the other order: the lower keys are
   // resolved first, and the chain still counts whole.
@@ -97,7 +103,7 @@ TEST(ParsePropertiesTest, NestingLimit) {
     reversed += "k" + std::string(33 - i, 'z') + "=${k" +
                 std::string(32 - i, 'z') + "}\n";
   }
-  EXPECT_EQ(Outcome(ParseProperties(reversed + "k=end\n")),
+  EXPECT_EQ(Outcome(parse(reversed + "k=end\n")),
             "error: line 1: references nested deeper than 32 levels, from \"k" +
                 std::string(33, 'z') + "\"");
 }
@@ -109,12 +115,12 @@ TEST(ParsePropertiesTest, TheCapOnAValueCountsItsWrittenText) {
     doubling += "k" + std::to_string(i) + " = ${k" + std::to_string(i - 1) +
                 "}${k" + std::to_string(i - 1) + "}\n";
   }
-  auto at_cap = ParseProperties(doubling);
+  auto at_cap = parse(doubling);
   ASSERT_TRUE(at_cap) << at_cap.error().Text();
   EXPECT_EQ(at_cap->at("k12").as_string().size(), size_t{4} << 20);
   for (const std::string value : {"${k12}y", "y${k12}"}) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(Outcome(ParseProperties(doubling + "src = " + value + "\n")),
+    EXPECT_EQ(Outcome(parse(doubling + "src = " + value + "\n")),
               "error: line 14: the value of \"src\" grows beyond 4 MiB "
               "through ${name} references");
   }
@@ -149,14 +155,14 @@ TEST(ParsePropertiesTest, Errors) {
   };
   for (const auto& [input, want] : cases) {
     SCOPED_TRACE(input.substr(0, 40));
-    EXPECT_EQ(Outcome(ParseProperties(input)), want);
+    EXPECT_EQ(Outcome(parse(input)), want);
   }
 }
 
 TEST(ParsePropertiesTest, TheLimitInAllCountsOnlyWhatReferencesPutIn) {
   // More than 32 MiB written out in the file holds no reference at all.
   const std::string plain = "a = " + std::string((32u << 20) + 1, 'x') + "\n";
-  auto tree = ParseProperties(plain);
+  auto tree = parse(plain);
   ASSERT_TRUE(tree) << tree.error().Text();
   EXPECT_EQ(tree->at("a").as_string().size(), (32u << 20) + 1);
 
@@ -165,7 +171,7 @@ TEST(ParsePropertiesTest, TheLimitInAllCountsOnlyWhatReferencesPutIn) {
   for (int i = 1; i <= 9; ++i) {
     referenced += "k" + std::to_string(i) + " = ${k0}\n";
   }
-  EXPECT_EQ(Outcome(ParseProperties(referenced)),
+  EXPECT_EQ(Outcome(parse(referenced)),
             "error: line 10: values grow beyond 32 MiB in all through ${name} "
             "references");
 }

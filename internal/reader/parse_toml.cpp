@@ -305,6 +305,7 @@ base::Result<Value> convert(const toml::node& node, int depth) {
     }
     case toml::node_type::array: {
       List items;
+      items.reserve(node.as_array()->size());
       for (const toml::node& item : *node.as_array()) {
         TAVRIN_TRY_ASSIGN(Value v, convert(item, depth + 1));
         items.push_back(std::move(v));
@@ -333,9 +334,12 @@ base::Result<Value> convert(const toml::node& node, int depth) {
 }  // namespace
 
 base::Result<Table> ParseToml(std::string_view text) {
-  TAVRIN_TRY_ASSIGN(const std::string ascii, AsciiRewriter(text).Run());
+  TAVRIN_TRY_ASSIGN(std::string ascii, AsciiRewriter(text).Run());
   try {
     toml::table root = toml::parse(ascii);
+    // The library's tree holds copies of all it read: the text goes before
+    // the conversion, when memory peaks.
+    std::string().swap(ascii);
     TAVRIN_TRY_ASSIGN(Value v, convert(root, 0));
     return std::move(v.as_table());
   } catch (const toml::parse_error& e) {

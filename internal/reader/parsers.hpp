@@ -8,6 +8,9 @@
 // substitution have hard limits.
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/result.hpp"
@@ -15,19 +18,25 @@
 
 namespace reader {
 
+// The value of a variable, or nothing when it is not set. Properties and
+// dotenv files refer to variables; the reader passes the process
+// environment, tests a table of their own.
+using EnvLookup = std::function<std::optional<std::string>(const std::string&)>;
+
 base::Result<Table> ParseJson(std::string_view text);
 base::Result<Table> ParseYaml(std::string_view text);
 base::Result<Table> ParseToml(std::string_view text);
 base::Result<Table> ParseHcl(std::string_view text);  // hcl, tfvars
 base::Result<Table> ParseIni(std::string_view text);
 base::Result<Table> ParseProperties(
-    std::string_view text);  // properties, props, prop
-base::Result<Table> ParseDotenv(std::string_view text);  // dotenv, env
+    std::string_view text, const EnvLookup& env);  // properties, props, prop
+base::Result<Table> ParseDotenv(std::string_view text,
+                                const EnvLookup& env);  // dotenv, env
 
 // A supported extension and the parser it selects.
 struct Format {
   std::string_view extension;
-  base::Result<Table> (*parse)(std::string_view text);
+  base::Result<Table> (*parse)(std::string_view text, const EnvLookup& env);
 };
 
 // The twelve supported formats, in the order their extensions are tried when
@@ -38,6 +47,7 @@ extern const std::array<Format, 12> kFormats;
 const Format* FindFormat(std::string_view format);
 
 // Dispatches on a format name (one of the twelve supported extensions).
-base::Result<Table> Parse(std::string_view format, std::string_view text);
+base::Result<Table> Parse(std::string_view format, std::string_view text,
+                          const EnvLookup& env);
 
 }  // namespace reader

@@ -1,7 +1,10 @@
 #include "reader/reader.hpp"
 
+#include <utility>
+
 #include "base/text.hpp"
 #include "fs/fs.hpp"
+#include "proc/proc.hpp"
 #include "reader/parsers.hpp"
 
 namespace reader {
@@ -78,12 +81,13 @@ base::Result<void> Reader::ReadFile() {
                 " MiB, the limit for a configuration file";
     return e;
   }
-  auto tree = parser->parse(text);
+  auto tree = parser->parse(text, proc::Getenv);
   if (!tree) {
     return base::Error::Msg("While parsing config: " +
                             printable(tree.error().Text()));
   }
-  tree_ = LowerCaseKeys(*tree);
+  tree_ = std::move(*tree);
+  LowerCaseKeys(tree_);
   return {};
 }
 

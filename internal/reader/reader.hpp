@@ -38,6 +38,12 @@ base::Result<void> DecodeTree(const Table& tree, EnvOverrides env,
 // tree by splitting the paths at '.'. Keys without a value are left out.
 Table ResolveTree(const Table& tree, EnvOverrides env);
 
+// ResolveTree with only the key paths that decoding `record` reads: those
+// whose first part names a field of `record`. What decoding sees of the
+// result is what it sees of the whole ResolveTree.
+Table ResolveTree(const Table& tree, EnvOverrides env,
+                  const std::vector<Field>& record);
+
 // `d` as the shortest decimal that reads back as `d`, never with an exponent:
 // 1.5 -> "1.5", 1e21 -> "1000000000000000000000", 1e-7 -> "0.0000001".
 std::string FormatFloat(double d);
@@ -45,10 +51,11 @@ std::string FormatFloat(double d);
 // A value in its plain form for messages: "[a b]", "map[k:v]", "<nil>".
 std::string PlainText(const Value& v);
 
-// The most bytes a configuration file may hold. Parsed into a key tree, a
-// file takes up to some 300 bytes of memory for each byte of its text (a long
-// list of small numbers is the worst case), so this keeps any input well
-// under 512 MiB; a configuration of two paths needs a few hundred bytes.
+// The most bytes a configuration file may hold. Loading a file takes at most
+// some 48 bytes of memory for each byte of its text at its peak (a TOML list
+// of small numbers, held by the library's tree and then by ours, is the worst
+// case; bench/load.sh measures each format), so this keeps any input under
+// 50 MiB; a configuration of two paths needs a few hundred bytes.
 inline constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
 class Reader {

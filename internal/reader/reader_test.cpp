@@ -35,7 +35,11 @@ constexpr bool kWindows = fs::kNativeStyle == fs::PathStyle::kWindows;
 Table tree(const std::string& json) {
   auto t = ParseJson(json);
   EXPECT_TRUE(t.ok()) << json;
-  return t.ok() ? LowerCaseKeys(*t) : Table();
+  if (!t.ok()) {
+    return Table();
+  }
+  LowerCaseKeys(*t);
+  return std::move(*t);
 }
 
 std::string cwd() {
@@ -652,6 +656,30 @@ TEST(ReaderTest, DecodingCollectsEveryFailure) {
                      : r.error().Text(),
               row.want);
   }
+}
+
+// A dotted key splits into nested tables when resolved: many parts make a
+// tree far deeper than any parser would build, which decoding and its
+// message walk without recursion.
+TEST(ReaderTest, DecodingAKeyPathOfManyParts) {
+  constexpr int kParts = 300'000;
+  std::string key = "src";
+  for (int i = 0; i < kParts; ++i) {
+    key += ".a";
+  }
+  std::string want_value;
+  for (int i = 0; i < kParts; ++i) {
+    want_value += "map[a:";
+  }
+  want_value += "1" + std::string(kParts, ']');
+  const ScopedEnv env({{"I18N", std::nullopt}, {"I18N.SRC", std::nullopt}});
+  Record rec;
+  auto r = DecodeTree(tree(R"({"i18n": {")" + key + R"(": 1}})"),
+                      EnvOverrides::kOn, fieldsOf(rec));
+  EXPECT_EQ(r.ok() ? "" : r.error().Text(),
+            "1 error(s) decoding:\n\n* 'I18n.Src' expected type 'string', got "
+            "unconvertible type 'map', value: '" +
+                want_value + "'");
 }
 
 // Keys match field names exactly first, then without regard to case.

@@ -195,6 +195,35 @@ def test_decoding_failures(run, configs, yaml, message):
     )
 
 
+DEEP_PARTS = 300_000  # parts of one dotted key: 600 KB of ".a"
+DEEP = ".a" * DEEP_PARTS
+DEEP_SRC_MESSAGE = (
+    "unable to decode into struct:  1 error(s) decoding:\n\n"
+    "* 'I18n.Src' expected type 'string', got unconvertible type 'map', value: '"
+    + "map[a:" * DEEP_PARTS + "1" + "]" * DEEP_PARTS + "'"
+)
+
+
+@pytest.mark.parametrize(
+    "name, content, message",
+    [
+        ("config.json", '{"i18n": {"src%s": 1}}' % DEEP, DEEP_SRC_MESSAGE),
+        ("config.env", "I18N.SRC%s=1\n" % DEEP.upper(), DEEP_SRC_MESSAGE),
+        ("config.json", '{"i18n": {"src": "/nowhere/deep", "x%s": 1}}' % DEEP, None),
+        ("config.yaml", "{i18n: {src: /nowhere/deep}, x%s: 1}\n" % DEEP, None),
+    ],
+    ids=["under src", "under src in dotenv", "beside src", "beside i18n"],
+)
+def test_key_path_of_many_parts(run, configs, name, content, message):
+    # Resolved, a dotted key becomes as many nested tables as it has parts.
+    write(configs / name, content)
+    res = run(f"--conf=./configs/{name}", env=CLEAN, timeout=60)
+    if message is None:
+        assert_src(res, "/nowhere/deep")
+    else:
+        assert_fatal(res, message)
+
+
 @pytest.mark.parametrize(
     "name, content, message",
     [
