@@ -499,7 +499,9 @@ Result<OpenedDir> makeDirByPath(const std::string& path, uint32_t perm) {
     CloseHandle(h);
     return PathNotFound("mkdir", path);
   }
-  if (out.found == DirFound::kExisting && isLinkEntry(path)) {
+  // Told from the handle, not the path: the entry may be swapped for a link
+  // and back between the open and any look at the path.
+  if (out.found == DirFound::kExisting && !sameFinalPath(h, sysPath(path))) {
     out.found = DirFound::kThroughLink;
   }
   out.dir = dirOf(h);
