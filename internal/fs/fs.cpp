@@ -241,12 +241,17 @@ Result<DirReached> MkdirAtByPath(const At& at, uint32_t perm) {
 
 namespace {
 
-Error replaced(const std::string& path) {
+// A failure whose text is ours rather than the system's.
+Error fixedText(std::string op, const std::string& path, std::string message) {
   Error e;
-  e.op = "open";
+  e.op = std::move(op);
   e.path = path;
-  e.message = "the directory was replaced during the run";
+  e.message = std::move(message);
   return e;
+}
+
+Error replaced(const std::string& path) {
+  return fixedText("open", path, "the directory was replaced during the run");
 }
 
 }  // namespace
@@ -394,19 +399,11 @@ void Names::Sort() {
 // --- Files ---
 
 Error NotRegularFile(const std::string& path) {
-  Error e;
-  e.op = "open";
-  e.path = path;
-  e.message = "not a regular file";
-  return e;
+  return fixedText("open", path, "not a regular file");
 }
 
 Error ShortWrite(const std::string& path) {
-  Error e;
-  e.op = "write";
-  e.path = path;
-  e.message = "short write";
-  return e;
+  return fixedText("write", path, "short write");
 }
 
 // --- The tree walk ---
