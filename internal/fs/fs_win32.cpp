@@ -500,8 +500,9 @@ Result<OpenedDir> makeDirByPath(const std::string& path, uint32_t perm) {
     return PathNotFound("mkdir", path);
   }
   // Told from the handle, not the path: the entry may be swapped for a link
-  // and back between the open and any look at the path.
-  if (out.found == DirFound::kExisting && !sameFinalPath(h, sysPath(path))) {
+  // and back between the open and any look at the path, and a directory made
+  // just now may have been swapped for one before the open.
+  if (!sameFinalPath(h, sysPath(path))) {
     out.found = DirFound::kThroughLink;
   }
   out.dir = dirOf(h);
