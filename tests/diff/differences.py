@@ -230,6 +230,8 @@ ACCEPTED = {
     "hcl-bool-list": ("booleans in a list; pyhcl's grammar has none there", {"a": [True, False]}),
     "hcl-mixed-list": ("a number after a text in a list; pyhcl's grammar stumbles on it",
                        {"a": ["x", 1]}),
+    "hcl-huge-exponent": ("a number beyond a double's range is refused, as in JSON and TOML; pyhcl "
+                          "reads infinity", ERROR),
     "hcl-repeat-in-block": ("a key given twice inside a block keeps its last value, as at the top; "
                             "pyhcl makes a list of both there", {"b": {"x": 2}}),
     # INI: tavrin's dialect over configparser's
