@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "reader/parsers.hpp"
 #include "testing/tree_text.hpp"
@@ -230,6 +232,59 @@ TEST(ParseHclTest, NestingIsLimited) {
             "error: line 1, column 129: nesting deeper than 64 levels");
   auto ok = ParseHcl("a = " + std::string(60, '[') + std::string(60, ']'));
   EXPECT_TRUE(ok);
+}
+
+// A value at the top is on level 1; each list, object, block or block label
+// around it adds one, and no value may stand below level 64. So n containers
+// load empty up to 64, and around a value up to 63, whatever their kind.
+TEST(ParseHclTest, EveryKindOfNestingCountsAlike) {
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+      out += s;
+    }
+    return out;
+  };
+  struct Shape {
+    const char* name;
+    std::function<std::string(int n, const std::string& inner)> text;
+  };
+  const Shape shapes[] = {
+      {"lists",
+       [&](int n, const std::string& inner) {
+         return "a = " + repeat("[", n) + (inner.empty() ? "" : "1") +
+                repeat("]", n);
+       }},
+      {"object values",
+       [&](int n, const std::string& inner) {
+         return repeat("a = {", n) + inner + repeat("}", n);
+       }},
+      {"blocks",
+       [&](int n, const std::string& inner) {
+         return repeat("a {", n) + inner + repeat("}", n);
+       }},
+      {"a block's labels",
+       [&](int n, const std::string& inner) {
+         return "a" + repeat(" b", n - 1) + " {" + inner + "}";
+       }},
+      {"JSON text",
+       [&](int n, const std::string& inner) {
+         return "{" + repeat("\"a\": {", n) +
+                (inner.empty() ? "" : "\"x\": 1") + repeat("}", n) + "}";
+       }},
+  };
+  for (const Shape& shape : shapes) {
+    for (const auto& [inner, most] :
+         {std::pair<std::string, int>{"", 64}, {"x = 1", 63}}) {
+      SCOPED_TRACE(std::string(shape.name) +
+                   (inner.empty() ? "" : ", a value"));
+      auto loads = ParseHcl(shape.text(most, inner));
+      EXPECT_TRUE(loads) << loads.error().Text();
+      EXPECT_NE(Outcome(ParseHcl(shape.text(most + 1, inner)))
+                    .find("nesting deeper than 64 levels"),
+                std::string::npos);
+    }
+  }
 }
 
 }  // namespace
