@@ -89,8 +89,8 @@ std::string_view cleanValue(std::string_view raw) {
 }
 
 // The name in the first well-formed reference of `value`: `%(`, one or more
-// characters other than ')', then `)s`. Every "%(" before the first ')' after
-// it shares that ')', so a malformed one is passed over up to its ')'.
+// characters other than ')', then `)s`. Every "%(" before a ')' ends at that
+// same ')', so the search for the next one resumes after it: one pass.
 std::optional<std::string> firstReference(std::string_view value) {
   for (size_t open = value.find("%("); open != std::string_view::npos;) {
     const size_t close = value.find(')', open + 2);
