@@ -96,6 +96,19 @@ def summary(xs):
             f"spread {(max(xs) - min(xs)) / med * 100:5.1f} %")
 
 
+def warm(src, argvs):
+    """Reads every file of `src` and starts each program once, so that the
+    first timed run finds the same caches as the last; writes nothing, since
+    every copy made costs a deletion later."""
+    for d, _, names in os.walk(src):
+        for name in names:
+            with open(os.path.join(d, name), "rb") as f:
+                while f.read(1 << 20):
+                    pass
+    for argv in argvs:
+        subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 class Bench:
     def __init__(self, args):
         self.tavrin = args.tavrin
@@ -103,41 +116,43 @@ class Bench:
         self.env = dict(os.environ, LD_PRELOAD=args.nosleep)
         self.nosleep = args.nosleep
         self.scratch = os.path.abspath(args.scratch)
+        self.out = os.path.join(self.scratch, "out")
         self.conf = os.path.join(self.scratch, "bench.json")
-        # Each tool: how it copies src into dst (a new folder, or its own
-        # earlier copy), and the runs it is timed in. A tool timed over a copy
-        # makes that copy first, into a fresh destination. The copier that
-        # cuts after writing is the plain one into a fresh destination, so
-        # only its run over a copy is shown; `cp -a` is there as the fresh
-        # copy's upper mark, and over a copy costs what `cp -r` does.
-        self.tools = {
-            "tavrin": (self.tavrin_argv, ("fresh", "over")),
-            "C copier": (lambda s, d: [self.copier, s, d], ("fresh", "over")),
-            "C copier, cut after": (lambda s, d: [self.copier, "--cut-after", s, d],
-                                    ("over",)),
-            "cp -r": (lambda s, d: ["cp", "-r", s + "/.", d], ("fresh", "over")),
-            "cp -a": (lambda s, d: ["cp", "-a", s + "/.", d], ("fresh",)),
-            "rsync": (lambda s, d: ["rsync", "-a", "-I", "--inplace", s + "/", d + "/"],
-                      ("fresh", "over")),
-        }
+        copier = lambda s, d: [self.copier, s, d]  # noqa: E731
+        cp_r = lambda s, d: ["cp", "-r", s + "/.", d]  # noqa: E731
+        rsync = lambda s, d: ["rsync", "-a", "-I", "--inplace", s + "/", d + "/"]  # noqa: E731
+        # One slot per tool, in the order its runs go: (shown as, fresh or
+        # over the copy, how it copies src into dst). Each slot starts from a
+        # fresh destination; the copy is removed after the slot. The copier
+        # that cuts after writing is the plain one into a fresh destination,
+        # so it only runs over the plain one's copy; `cp -a` marks the top of
+        # the fresh copies and over a copy would cost what `cp -r` does.
+        self.slots = [
+            [("tavrin", "fresh", self.tavrin_argv), ("tavrin", "over", self.tavrin_argv)],
+            [("C copier", "fresh", copier), ("C copier", "over", copier),
+             ("C copier, cut after", "over",
+              lambda s, d: [self.copier, "--cut-after", s, d])],
+            [("cp -r", "fresh", cp_r), ("cp -r", "over", cp_r)],
+            [("cp -a", "fresh", lambda s, d: ["cp", "-a", s + "/.", d])],
+            [("rsync", "fresh", rsync), ("rsync", "over", rsync)],
+        ]
 
     def tavrin_argv(self, src, dst):
         with open(self.conf, "w") as f:
             json.dump({"i18n": {"src": src, "dst": dst}}, f)
         return [self.tavrin, "-c", self.conf]
 
-    def one(self, tool, src, dst, files):
-        """One timed run of `tool`, after a sync so that no earlier run's
-        writing is left to the kernel during it."""
+    def one(self, name, argv_of, src, dst, files):
+        """One timed run, after a sync so that no earlier run's writing is
+        left to the kernel during it."""
         subprocess.run(["sync"], check=True)
-        argv = self.tools[tool][0](src, dst)
-        is_tavrin = tool == "tavrin"
-        wall, rss, status, err = run_timed(argv, self.env if is_tavrin else None)
+        is_tavrin = name == "tavrin"
+        wall, rss, status, err = run_timed(argv_of(src, dst), self.env if is_tavrin else None)
         if status != (1 if is_tavrin else 0):
-            sys.exit(f"{tool} ended with {status}: {err}")
+            sys.exit(f"{name} ended with {status}: {err}")
         got = count_tree(dst)[0]
         if got != files:
-            sys.exit(f"{tool} left {got} files of {files} in {dst}")
+            sys.exit(f"{name} left {got} files of {files} in {dst}")
         return wall, rss
 
     def empty_tree(self):
@@ -147,7 +162,7 @@ class Bench:
         os.makedirs(empty, exist_ok=True)
         walls = []
         for i in range(5):
-            dst = os.path.join(self.scratch, "out", f"empty{i}")
+            dst = os.path.join(self.out, f"empty{i}")
             wall, _, status, err = run_timed(self.tavrin_argv(empty, dst), self.env)
             if status != 1:
                 sys.exit(f"tavrin on an empty tree ended with {status}: {err}")
@@ -161,39 +176,35 @@ class Bench:
         print()
 
     def timings(self, tree, src, files, rounds):
-        out = os.path.join(self.scratch, "out")
-        names = list(self.tools)
-        walls = {(t, run): [] for t in names for run in ("fresh", "over")}
+        warm(src, [[self.tavrin, "--version"], [self.copier], ["cp", "--version"],
+                   ["rsync", "--version"]])
+        walls = {}
         rss = {"fresh": [], "over": []}
-        # Round 0 warms the caches (the source, the programs) and is not
-        # counted; a copy made moments ago is as warm as it gets, so the
-        # warm-up needs no run over one.
-        for r in range(rounds + 1):
+        for r in range(rounds):
             # Rotate the order so that no tool always runs right after another.
-            order = names[r % len(names):] + names[:r % len(names)]
-            for tool in order:
-                dst = os.path.join(out, f"{tree}-{tool.replace(' ', '').replace(',', '')}")
+            order = self.slots[r % len(self.slots):] + self.slots[:r % len(self.slots)]
+            for slot in order:
+                dst = os.path.join(self.out, f"{tree}-copy")
                 shutil.rmtree(dst, ignore_errors=True)
-                runs = ("fresh", "over") if r > 0 and "over" in self.tools[tool][1] else ("fresh",)
-                for run in runs:
-                    wall, peak = self.one(tool, src, dst, files)
-                    if r > 0 and run in self.tools[tool][1]:
-                        walls[tool, run].append(wall)
-                        if tool == "tavrin":
-                            rss[run].append(peak)
+                for name, run, argv_of in slot:
+                    wall, peak = self.one(name, argv_of, src, dst, files)
+                    walls.setdefault((name, run), []).append(wall)
+                    if name == "tavrin":
+                        rss[run].append(peak)
                 shutil.rmtree(dst)
-        subprocess.run(["sync"], check=True)
         for run, title in (("fresh", "into a fresh destination"),
                            ("over", "over an existing copy (each tool's own)")):
             print(f"  {title}")
-            for tool in names:
-                if run in self.tools[tool][1]:
-                    print(f"    {tool:20} {summary(walls[tool, run])}")
+            for slot in self.slots:
+                for name, run_of, _ in slot:
+                    if run_of == run:
+                        print(f"    {name:20} {summary(walls[name, run])}")
 
         def ratio(run, peer, goal):
             t, p = walls["tavrin", run], walls[peer, run]
             per_round = " ".join(f"{a / b:.2f}" for a, b in zip(t, p))
-            return (f"    {run:5} tavrin / {peer:9} {statistics.median(t) / statistics.median(p):5.2f}"
+            return (f"    {run:5} tavrin / {peer:9}"
+                    f" {statistics.median(t) / statistics.median(p):5.2f}"
                     f"   (goal <= {goal:.2f}; per round: {per_round})")
 
         print("  ratios of the medians")
@@ -204,39 +215,35 @@ class Bench:
               f"over a copy {max(rss['over']) / 1024:.1f} MiB")
 
     def syscalls(self, tree, src, files):
-        """Counts the system calls of one run of tavrin, and of the C copier
-        beside it, into a fresh destination and then over that copy."""
-        out = os.path.join(self.scratch, "out")
-        trace = os.path.join(out, "strace.txt")
+        """Counts the system calls of one run of tavrin into a fresh
+        destination and one over that copy, and of the C copier over it
+        (which makes the same calls into a fresh one)."""
+        trace = os.path.join(self.out, "strace.txt")
+        dst = os.path.join(self.out, f"{tree}-strace")
+        shutil.rmtree(dst, ignore_errors=True)
         print(f"  system calls per file (strace -c -f, one run each; {files} files)")
         totals = {}
-        for tool in ("tavrin", "C copier"):
-            dst = os.path.join(out, f"{tree}-strace")
-            shutil.rmtree(dst, ignore_errors=True)
-            for run in ("fresh", "over"):
-                subprocess.run(["sync"], check=True)
-                argv = ["strace", "-f", "-c", "-U", "name,calls", "-o", trace]
-                if tool == "tavrin":
-                    argv += ["-E", f"LD_PRELOAD={self.nosleep}"]
-                argv += self.tools[tool][0](src, dst)
-                status = subprocess.run(argv, stdout=subprocess.DEVNULL).returncode
-                if status != (1 if tool == "tavrin" else 0):
-                    sys.exit(f"{tool} under strace ended with {status}")
-                calls = {}
-                with open(trace) as f:
-                    for line in f:
-                        parts = line.split()
-                        if len(parts) == 2 and parts[1].isdigit():
-                            calls[parts[0]] = int(parts[1])
-                total = calls.pop("total")
-                totals[tool, run] = total
-                top = sorted(calls.items(), key=lambda kv: -kv[1])[:8]
-                print(f"    {tool:8} {run:5} {total:8} calls, {total / files:6.2f} per file;  "
-                      + ", ".join(f"{name} {n}" for name, n in top))
-            shutil.rmtree(dst)
-        for tool in ("tavrin", "C copier"):
-            print(f"    {tool:8} over / fresh {totals[tool, 'over'] / totals[tool, 'fresh']:.2f}"
-                  + ("   (goal <= 1.20)" if tool == "tavrin" else ""))
+        for name, run, argv_of in self.slots[0] + self.slots[1][1:2]:
+            subprocess.run(["sync"], check=True)
+            argv = ["strace", "-f", "-c", "-U", "name,calls", "-o", trace]
+            if name == "tavrin":
+                argv += ["-E", f"LD_PRELOAD={self.nosleep}"]
+            status = subprocess.run(argv + argv_of(src, dst), stdout=subprocess.DEVNULL).returncode
+            if status != (1 if name == "tavrin" else 0):
+                sys.exit(f"{name} under strace ended with {status}")
+            calls = {}
+            with open(trace) as f:
+                for line in f:
+                    parts = line.split()
+                    if len(parts) == 2 and parts[1].isdigit():
+                        calls[parts[0]] = int(parts[1])
+            total = totals[name, run] = calls.pop("total")
+            top = sorted(calls.items(), key=lambda kv: -kv[1])[:8]
+            print(f"    {name:8} {run:5} {total:8} calls, {total / files:6.2f} per file;  "
+                  + ", ".join(f"{call} {n}" for call, n in top))
+        shutil.rmtree(dst)
+        print(f"    tavrin over / fresh {totals['tavrin', 'over'] / totals['tavrin', 'fresh']:.2f}"
+              "   (goal <= 1.20)")
 
 
 def main():
@@ -254,9 +261,8 @@ def main():
             sys.exit(f"no tree {tree!r}; there are {', '.join(TREES)}")
 
     bench = Bench(args)
-    out = os.path.join(bench.scratch, "out")
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
+    shutil.rmtree(bench.out, ignore_errors=True)
+    os.makedirs(bench.out)
     bench.empty_tree()
     for tree in trees:
         src = ensure_tree(bench.scratch, tree)
@@ -265,7 +271,7 @@ def main():
         bench.timings(tree, src, files, args.rounds)
         bench.syscalls(tree, src, files)
         print(flush=True)
-    shutil.rmtree(out, ignore_errors=True)
+    shutil.rmtree(bench.out, ignore_errors=True)
 
 
 if __name__ == "__main__":

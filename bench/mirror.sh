@@ -9,18 +9,20 @@
 # fresh destination and then over the copy it just made (`cp` and `rsync` are
 # given `src/.` and `src/`, so they write into the copy, and tavrin rewrites it
 # as it does at every start after the first); `cp -a` runs fresh only. The
-# copier also runs over its copy with --cut-after (open without O_TRUNC, write,
-# cut to length), to show what emptying a file before writing it again costs
-# on this file system. A sync precedes every timed run; the copies live on the
-# same file system as the trees and are removed outside the timing. Nothing is
-# dropped from the caches: the sources stay warm after one untimed warm-up
-# round, so the figures compare the copying itself. tavrin runs with
-# bench/nosleep.c preloaded, which takes its one-second closing pause away, so
-# its figures are its whole wall time with nothing subtracted. Peak RSS is
-# tavrin's maximum resident set, from /usr/bin/time. The ratios are those of
-# the medians, with the goals beside them. Then one run each of tavrin and the
-# copier under `strace -c -f`, fresh and over the copy, gives the system calls
-# per file and the most frequent calls.
+# copier runs over its copy once more with --cut-after (open without O_TRUNC,
+# write, cut to length), to show what emptying a file before writing it again
+# costs on this file system. A sync precedes every timed run; the copies live
+# on the same file system as the trees and are removed outside the timing
+# (where the file system discards freed blocks, that removal is most of a
+# round's time). Nothing is dropped from the caches: every source file is read
+# and every program started once beforehand, untimed, so the figures compare
+# the copying itself. tavrin runs with bench/nosleep.c preloaded, which takes
+# its one-second closing pause away, so its figures are its whole wall time
+# with nothing subtracted. Peak RSS is tavrin's maximum resident set, from
+# /usr/bin/time. The ratios are those of the medians, with the goals beside
+# them. Then tavrin runs once more under `strace -c -f`, fresh and over its
+# copy, and the copier over that copy, for the system calls per file and the
+# most frequent calls.
 #
 # Usage: bench/mirror.sh [scratch-dir] [rounds] [trees]
 #   scratch-dir  default build/bench (trees are kept there between runs)
