@@ -4,15 +4,17 @@
 #define _GNU_SOURCE
 #include <time.h>
 
-int nanosleep(const struct timespec *req, struct timespec *rem) {
+int nanosleep(const struct timespec* req, struct timespec* rem) {
   (void)req;
-  if (rem != NULL) rem->tv_sec = rem->tv_nsec = 0;
+  if (rem != NULL)
+    rem->tv_sec = rem->tv_nsec = 0;
   return 0;
 }
 
-int clock_nanosleep(clockid_t clock, int flags, const struct timespec *req,
-                    struct timespec *rem) {
+int clock_nanosleep(clockid_t clock, int flags, const struct timespec* req,
+                    struct timespec* rem) {
   (void)clock, (void)flags, (void)req;
-  if (rem != NULL) rem->tv_sec = rem->tv_nsec = 0;
+  if (rem != NULL)
+    rem->tv_sec = rem->tv_nsec = 0;
   return 0;
 }
