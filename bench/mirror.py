@@ -221,26 +221,30 @@ class Bench:
         trace = os.path.join(self.out, "strace.txt")
         dst = os.path.join(self.out, f"{tree}-strace")
         shutil.rmtree(dst, ignore_errors=True)
-        print(f"  system calls per file (strace -c -f, one run each; {files} files)")
+        print(f"  system calls per file (strace -c -w -f, one run each; {files} files)")
         totals = {}
         for name, run, argv_of in self.slots[0] + self.slots[1][1:2]:
             subprocess.run(["sync"], check=True)
-            argv = ["strace", "-f", "-c", "-U", "name,calls", "-o", trace]
+            argv = ["strace", "-f", "-c", "-w", "-U", "name,calls,total-time", "-o", trace]
             if name == "tavrin":
                 argv += ["-E", f"LD_PRELOAD={self.nosleep}"]
             status = subprocess.run(argv + argv_of(src, dst), stdout=subprocess.DEVNULL).returncode
             if status != (1 if name == "tavrin" else 0):
                 sys.exit(f"{name} under strace ended with {status}")
-            calls = {}
+            calls, secs = {}, {}
             with open(trace) as f:
                 for line in f:
                     parts = line.split()
-                    if len(parts) == 2 and parts[1].isdigit():
-                        calls[parts[0]] = int(parts[1])
+                    if len(parts) == 3 and parts[1].isdigit():
+                        calls[parts[0]], secs[parts[0]] = int(parts[1]), float(parts[2])
             total = totals[name, run] = calls.pop("total")
+            secs.pop("total")
             top = sorted(calls.items(), key=lambda kv: -kv[1])[:8]
+            slow = sorted(secs.items(), key=lambda kv: -kv[1])[:3]
             print(f"    {name:8} {run:5} {total:8} calls, {total / files:6.2f} per file;  "
                   + ", ".join(f"{call} {n}" for call, n in top))
+            print(f"    {'':14} most time in (wall, traced): "
+                  + ", ".join(f"{call} {t:.2f} s" for call, t in slow))
         shutil.rmtree(dst)
         print(f"    tavrin over / fresh {totals['tavrin', 'over'] / totals['tavrin', 'fresh']:.2f}"
               "   (goal <= 1.20)")

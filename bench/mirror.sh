@@ -20,9 +20,9 @@
 # its one-second closing pause away, so its figures are its whole wall time
 # with nothing subtracted. Peak RSS is tavrin's maximum resident set, from
 # /usr/bin/time. The ratios are those of the medians, with the goals beside
-# them. Then tavrin runs once more under `strace -c -f`, fresh and over its
+# them. Then tavrin runs once more under `strace -c -w -f`, fresh and over its
 # copy, and the copier over that copy, for the system calls per file and the
-# most frequent calls.
+# most frequent calls, and the calls that took the most wall time.
 #
 # Usage: bench/mirror.sh [scratch-dir] [rounds] [trees]
 #   scratch-dir  default build/bench (trees are kept there between runs)
