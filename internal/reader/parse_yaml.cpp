@@ -31,14 +31,40 @@ namespace {
 
 constexpr int kMaxDepth = 1000;
 
-// What the tree may cost, in bytes by estimate: every value counts for the
-// room it takes in its list or table, a key for its place in the table, text
-// for its length. Measured, a tree at the limit takes under 300 MiB (a list
-// grows by doubling); a mapping of short keys and values fits about 800,000
-// entries.
-constexpr size_t kValueCost = 160;
-constexpr size_t kKeyCost = 64;
-constexpr size_t kMaxTreeCost = size_t{192} << 20;
+// What the tree may cost, in bytes as the allocator hands them out (glibc's:
+// blocks of 16 bytes, 8 of them its own, 32 at least). Every value takes
+// its 16 bytes in its list or in its table's entry, and what it owns
+// besides: a text longer than 14 bytes its string, a list or a table its
+// own. An entry of a table adds its node of the map, which holds the key (a
+// key longer than 15 bytes owns its text besides). An alias costs what it
+// copies, an anchor the copy it keeps. At the limit a load takes under 64 MiB
+// at its peak and well under a second (bench/load.sh): a mapping aliased
+// over and over fits some 500,000 entries of short keys.
+constexpr size_t kSlotCost = 16;
+constexpr size_t kEntryCost = 80;
+constexpr size_t kStringCost = 48;
+constexpr size_t kListCost = 32;
+constexpr size_t kTableCost = 64;
+constexpr size_t kMaxTreeCost = size_t{48} << 20;
+
+// The block the allocator hands out for `n` bytes.
+size_t allocated(size_t n) {
+  return std::max<size_t>(32, (n + 8 + 15) / 16 * 16);
+}
+
+// A scalar value's cost; a text's own string holds 15 bytes.
+size_t scalarCost(const Value& v) {
+  const size_t size =
+      v.kind() == Value::Kind::kString ? v.as_string().size() : 0;
+  if (size <= 14) {
+    return kSlotCost;
+  }
+  return kSlotCost + kStringCost + (size > 15 ? allocated(size + 1) : 0);
+}
+
+size_t keyCost(const std::string& key) {
+  return kEntryCost + (key.size() > 15 ? allocated(key.size() + 1) : 0);
+}
 
 constexpr std::string_view kTagPrefix = "tag:yaml.org,2002:";
 
@@ -643,7 +669,7 @@ class Builder {
     std::string key;
     std::vector<Node> merges;
     int height = 0;
-    size_t cost = kValueCost;
+    size_t cost = 0;
   };
 
   // Where a node starts as written: at its anchor or tag when it has one, at
@@ -789,8 +815,12 @@ class Builder {
         tag.empty() && fy_token_scalar_style(e->scalar.value) == FYSS_PLAIN;
     if (first_document) {
       TAVRIN_TRY_ASSIGN(node.value, resolve(node, tag));
-      node.cost = (expectingKey() ? kKeyCost : kValueCost) + node.scalar.size();
+      node.cost =
+          expectingKey() ? keyCost(node.scalar) : scalarCost(node.value);
       TAVRIN_TRY(charge(node.cost, node.mark, false));
+      if (e->scalar.anchor != nullptr) {
+        TAVRIN_TRY(charge(node.cost, node.mark, false));
+      }
     }
     remember(e->scalar.anchor, node);
     tags_.push_back(tag);
@@ -1111,7 +1141,9 @@ class Builder {
     tags_.push_back(std::string(tokenText(fy_event_get_tag_token(e))));
     frames_.push_back(std::move(f));
     if (first_document) {
-      return charge(kValueCost, frames_.back().mark, false);
+      Frame& opened = frames_.back();
+      opened.cost = kSlotCost + (is_map ? kTableCost : kListCost);
+      return charge(opened.cost, opened.mark, false);
     }
     return {};
   }

@@ -281,6 +281,19 @@ TEST(ParseYamlTest, DeepInputsFailCleanly) {
               ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev +
               ", *" + prev + "]\n";
   }
+  // A mapping of 4,700 entries with 15-byte keys and values, 165 KB of
+  // text, aliased 156 times.
+  std::string aliased_map = "a: &a\n";
+  for (int i = 0; i < 4700; ++i) {
+    std::string key = "k" + std::to_string(i);
+    key.resize(15, 'x');
+    aliased_map += "  " + key + ": " + std::string(15, 'v') + "\n";
+  }
+  aliased_map += "l: [*a";
+  for (int i = 1; i < 156; ++i) {
+    aliased_map += ", *a";
+  }
+  aliased_map += "]\n";
   const ParseCase cases[] = {
       {"brackets", "a: " + std::string(100000, '['),
        "error: line 1, column 1003: nesting is deeper than 1000 levels"},
@@ -291,7 +304,10 @@ TEST(ParseYamlTest, DeepInputsFailCleanly) {
       {"self-referring alias", "a: &x [*x]\n",
        "error: line 1, column 4: nesting is deeper than 1000 levels"},
       {"alias explosion", laughs,
-       "error: line 6, column 44: the document expands to too many values "
+       "error: line 7, column 8: the document expands to too many values "
+       "(excessive aliasing)"},
+      {"aliases of a mapping", aliased_map,
+       "error: line 4702, column 293: the document expands to too many values "
        "(excessive aliasing)"},
   };
   RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
