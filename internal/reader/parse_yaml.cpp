@@ -969,6 +969,9 @@ class Builder {
   // Judges the byte-order marks before the event: a scalar's own are judged
   // with its text.
   base::Result<void> checkBoms(fy_event* e) {
+    if (next_bom_ == boms_.size()) {
+      return {};
+    }
     if (e->type == FYET_STREAM_END) {
       return passBoms(text_.size(), BomPlace::kBetweenDocuments);
     }
