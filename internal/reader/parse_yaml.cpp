@@ -1,14 +1,19 @@
 // YAML as YAML 1.2 reads it, on libfyaml's event parser. The library scans
 // and parses; this file builds the key tree from the events with the core
 // schema's scalar rules, and bounds what a document may cost: nesting depth,
-// and the size of the tree that aliases may copy parts of.
+// and the size of the tree that aliases may copy parts of. The text of each
+// scalar is read from what is written between the marks the library gives
+// (yaml_scalar.hpp): the library's own reading of it goes wrong on escapes,
+// folding and chomping, and may hand over bytes the text never held.
 //
 // Where the library is laxer than YAML 1.2, this file checks the text
 // itself: bytes that are not UTF-8 and raw control characters
-// (checkCharacters), and implicit keys of block mappings longer than 1024
-// characters (Builder::checkImplicitKey). A text in UTF-16, known by its
-// byte-order mark, is read as the same text in UTF-8. What tavrin refuses on
-// purpose is listed in yaml_suite_test.cpp.
+// (checkCharacters), byte-order marks inside a document (Builder::passBoms),
+// directives not followed by "---" (Builder::checkNoDirective), and implicit
+// keys longer than 1024 characters (Builder::checkImplicitKey). The library
+// reads "%YAML 1.1" as YAML 1.1; it is given "%YAML 1.2" instead (asYaml12).
+// A text in UTF-16, known by its byte-order mark, is read as the same text
+// in UTF-8. What tavrin refuses on purpose is listed in yaml_suite_test.cpp.
 
 #include <libfyaml.h>
 
