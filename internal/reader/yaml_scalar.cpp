@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "base/text.hpp"
 
@@ -58,6 +59,15 @@ int64_t hexAt(std::string_view s, size_t i, size_t digits) {
   return v;
 }
 
+// The escapes of one character after the backslash, and the characters
+// they stand for.
+constexpr std::pair<char, uint32_t> kEscapes[] = {
+    {'0', 0},    {'a', 0x07},   {'b', 0x08},   {'t', 0x09},  {'\t', 0x09},
+    {'n', 0x0A}, {'v', 0x0B},   {'f', 0x0C},   {'r', 0x0D},  {'e', 0x1B},
+    {' ', ' '},  {'"', '"'},    {'/', '/'},    {'\\', '\\'}, {'N', 0x85},
+    {'_', 0xA0}, {'L', 0x2028}, {'P', 0x2029},
+};
+
 // One escape of a double-quoted scalar, its backslash at `i`, other than an
 // escaped line break: appends what it stands for and gives its length, or
 // gives 0 and says why in `error`.
@@ -67,61 +77,16 @@ size_t readEscape(std::string_view s, size_t i, std::string& out,
     error = "a backslash ends the double-quoted scalar";
     return 0;
   }
-  switch (s[i + 1]) {
-    case '0':
-      out += '\0';
+  for (const auto& [name, c] : kEscapes) {
+    if (s[i + 1] == name) {
+      base::AppendUtf8(out, c);
       return 2;
-    case 'a':
-      out += '\a';
-      return 2;
-    case 'b':
-      out += '\b';
-      return 2;
-    case 't':
-    case '\t':
-      out += '\t';
-      return 2;
-    case 'n':
-      out += '\n';
-      return 2;
-    case 'v':
-      out += '\v';
-      return 2;
-    case 'f':
-      out += '\f';
-      return 2;
-    case 'r':
-      out += '\r';
-      return 2;
-    case 'e':
-      out += '\x1B';
-      return 2;
-    case ' ':
-    case '"':
-    case '/':
-    case '\\':
-      out += s[i + 1];
-      return 2;
-    case 'N':
-      base::AppendUtf8(out, 0x85);
-      return 2;
-    case '_':
-      base::AppendUtf8(out, 0xA0);
-      return 2;
-    case 'L':
-      base::AppendUtf8(out, 0x2028);
-      return 2;
-    case 'P':
-      base::AppendUtf8(out, 0x2029);
-      return 2;
-    case 'x':
-    case 'u':
-    case 'U':
-      break;
-    default:
-      error = "invalid escape '" + std::string(1, s[i + 1]) +
-              "' in double-quoted string";
-      return 0;
+    }
+  }
+  if (s[i + 1] != 'x' && s[i + 1] != 'u' && s[i + 1] != 'U') {
+    error = "invalid escape '" + std::string(1, s[i + 1]) +
+            "' in double-quoted string";
+    return 0;
   }
   const size_t digits = s[i + 1] == 'x' ? 2 : s[i + 1] == 'u' ? 4 : 8;
   int64_t c = hexAt(s, i + 2, digits);
