@@ -42,9 +42,10 @@ constexpr int kMaxDepth = 1000;
 // besides: a text longer than 14 bytes its string, a list or a table its
 // own. An entry of a table adds its node of the map, which holds the key (a
 // key longer than 15 bytes owns its text besides). An alias costs what it
-// copies, an anchor the copy it keeps. At the limit a load takes under 64 MiB
-// at its peak and well under a second (bench/load.sh): a mapping aliased
-// over and over fits some 500,000 entries of short keys.
+// copies, an anchor the copy it keeps, a merge key (<<) the copy of what it
+// merges for as long as the mapping it merges is held. At the limit a load
+// takes under 64 MiB at its peak and well under a second (bench/load.sh): a
+// mapping aliased over and over fits some 500,000 entries of short keys.
 constexpr size_t kSlotCost = 16;
 constexpr size_t kEntryCost = 80;
 constexpr size_t kStringCost = 48;
@@ -673,6 +674,7 @@ class Builder {
     bool key_is_merge = false;
     std::string key;
     std::vector<Node> merges;
+    size_t merged_cost = 0;  // the cost of `merges`
     int height = 0;
     size_t cost = 0;
   };
@@ -1166,6 +1168,8 @@ class Builder {
     if (f.build) {
       if (f.is_map) {
         TAVRIN_TRY(merge(f));
+        f.merges.clear();
+        total_cost_ -= f.merged_cost;
         node.value = Value::MakeTable(std::move(f.members));
       } else {
         f.items.shrink_to_fit();
@@ -1248,6 +1252,10 @@ class Builder {
       return {};
     }
     if (f.key_is_merge) {
+      // Merging copies the members in while the merged mapping is still
+      // held; it goes when the mapping is closed.
+      TAVRIN_TRY(charge(node.cost, node.mark, true));
+      f.merged_cost += node.cost;
       f.merges.push_back(std::move(node));
     } else {
       f.members.emplace(std::move(f.key), std::move(node.value));
