@@ -424,6 +424,9 @@ void findDocumentPrefixes(std::string_view text, std::vector<Bom>& boms) {
 // in either text are the same. Empty when there is nothing to change.
 std::string asYaml12(std::string_view text) {
   std::string out;
+  if (text.find("%YAML") == std::string_view::npos) {
+    return out;
+  }
   for (size_t line = 0; line < text.size();) {
     if (text.compare(line, 6, "%YAML ") == 0 ||
         text.compare(line, 6, "%YAML\t") == 0) {
