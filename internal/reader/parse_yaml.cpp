@@ -1280,10 +1280,6 @@ class Builder {
   bool aliased_ = false;
 };
 
-}  // namespace
-
-namespace {
-
 base::Result<Table> parseYaml(std::string_view text,
                               std::vector<std::string>* scalars) {
   std::string converted;
