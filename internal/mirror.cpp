@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "app.hpp"
 #include "fs/fs.hpp"
 
 namespace internal {
@@ -256,10 +255,6 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
   return fs::SetMode(dst, permOf(info), destFile.path);
 }
 
-// Open destination directories the mirroring holds at most, whatever the
-// depth (see fs::DirChain).
-constexpr size_t kHeldDestDirs = 6;
-
 // The visitor of copyDir's walk: mirrors one source entry. Every destination
 // directory is made or found and opened through its parent's handle, from the
 // root opened once, so what is written lands where the path led when it was
@@ -273,7 +268,7 @@ class Mirror {
         clean_dest_(fs::Clean(destDir)),
         dest_root_(root_id),
         root_through_link_(root.found == fs::DirFound::kThroughLink),
-        dirs_(kHeldDestDirs) {
+        dirs_(fs::kHeldDirs) {
     guard_.SetDestRoot(root_id);
     root_dir_ = std::move(root.dir);
   }

@@ -1,11 +1,18 @@
 #pragma once
 
-// What the tests of the mirroring reach beyond copyDir (declared in app.hpp).
+// The directory mirroring: copyDir, which the run sequence calls, and what
+// its tests reach beyond it.
 
 #include <functional>
 #include <string>
 
+#include "base/result.hpp"
+
 namespace internal {
+
+// Mirrors the tree under `srcDir` into `destDir`; the first failure, or none.
+base::Result<void> copyDir(const std::string& srcDir,
+                           const std::string& destDir);
 
 // Called, when set, with the path of each destination directory (the root
 // without trailing separators, the others cleaned) once it is made or found,

@@ -54,11 +54,6 @@ class FileAccess {
   }
 };
 
-// MkdirAt for what its quick way through the parent's handle left open:
-// MkdirAll's rules and failure texts for `at.path`, then whether that path
-// ends in a link.
-Result<DirReached> MkdirAtByPath(const At& at, uint32_t perm);
-
 // A write that took no bytes: operation word "write", `path`, "short write".
 Error ShortWrite(const std::string& path);
 

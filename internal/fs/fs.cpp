@@ -231,12 +231,6 @@ Result<void> MkdirAll(const std::string& path, uint32_t perm) {
   return {};
 }
 
-Result<DirReached> MkdirAtByPath(const At& at, uint32_t perm) {
-  TAVRIN_TRY(MkdirAll(at.path, perm));
-  auto self = Lstat(at.path);
-  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
-}
-
 // --- The chain of open directories ---
 
 namespace {
@@ -409,9 +403,6 @@ Error ShortWrite(const std::string& path) {
 // --- The tree walk ---
 
 namespace {
-
-// Open directories the walk holds at most, whatever the depth (see DirChain).
-constexpr size_t kHeldDirs = 6;
 
 // The walk keeps its own stack, one frame per directory on the way down, so
 // that no depth the file system allows exhausts the thread's stack.

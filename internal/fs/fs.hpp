@@ -245,18 +245,6 @@ Result<bool> SameFile(const Dir& d, const std::string& path,
 // "lstat".
 Result<FileInfo> Lstat(const At& at);
 
-// How MkdirAt found the directory it stands for.
-enum class DirReached {
-  kPlain,        // made now, or an existing directory entry
-  kThroughLink,  // `at` is a symbolic link (Win32: or junction) to a directory
-};
-
-// Creates directory `at` requesting `perm`, through its parent's handle, with
-// MkdirAll's outcome: an existing directory (links followed) is success, and
-// every other case is settled by MkdirAll(at.path, perm). Telling a link from
-// a directory costs nothing beyond the query that finds the entry existing.
-Result<DirReached> MkdirAt(const At& at, uint32_t perm);
-
 // How MakeDirAt found the destination directory it opened.
 enum class DirFound {
   kCreated,      // made by this call
@@ -290,6 +278,11 @@ Result<Dir> ReopenAt(const Dir& parent, const char* name,
 // can ("..": POSIX); otherwise, or on failure, nothing, and the caller goes
 // down from an ancestor instead.
 std::optional<Dir> OpenParent(const Dir& child);
+
+// Open directories one chain (below) holds at most: the same budget for the
+// walk of the source, the destination's directories and the guard's own walk
+// of the source, whatever the depth.
+inline constexpr size_t kHeldDirs = 6;
 
 // A chain of open directories from a root down, by depth, holding at most a
 // fixed number of handles whatever its length: beyond them, the shallowest

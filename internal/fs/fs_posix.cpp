@@ -171,34 +171,6 @@ Result<void> Mkdir(const std::string& path, uint32_t perm) {
   return {};
 }
 
-Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
-  if (at.dir != nullptr) {
-    const int fd = fdOf(at);
-    if (onPath(at.path, [&] {
-          return ::mkdirat(fd, at.name, static_cast<mode_t>(perm & 0777));
-        }) == 0) {
-      return DirReached::kPlain;
-    }
-    // Not following a link here costs nothing and tells it from a directory.
-    struct stat st {};
-    if (errno == EEXIST && retry([&] {
-                             return ::fstatat(fd, at.name, &st,
-                                              AT_SYMLINK_NOFOLLOW);
-                           }) == 0) {
-      if (S_ISDIR(st.st_mode)) {
-        return DirReached::kPlain;
-      }
-      if (S_ISLNK(st.st_mode) &&
-          retry([&] { return ::fstatat(fd, at.name, &st, 0); }) == 0 &&
-          S_ISDIR(st.st_mode)) {
-        return DirReached::kThroughLink;
-      }
-    }
-  }
-  // Anything unusual gets the full rules and their exact failure texts.
-  return MkdirAtByPath(at, perm);
-}
-
 Result<OpenedDir> MakeDirAt(const At& at, uint32_t perm) {
   const int fd = fdOf(at);
   const char* name = nameOf(at);

@@ -542,44 +542,6 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
   EXPECT_EQ(readFile(t / "f"), "data");
 }
 
-TEST(MkdirAtTest, TellsADirectoryReachedThroughALink) {
-  TempDir t;
-  stdfs::create_directory(t / "d");
-#ifndef _WIN32  // links cannot be made from the Windows side
-  stdfs::create_symlink("d", t / "ld");
-  stdfs::create_symlink("f", t / "lf");
-#endif
-  writeFile(t / "f", "");
-  auto base = fs::Dir::OpenBase(t.path());
-  ASSERT_TRUE(base);
-  struct Case {
-    const char* name;
-    bool through_base;
-    std::string want;  // "plain", "link" or the failure
-  } cases[] = {
-      {"new", true, "plain"},
-      {"d", true, "plain"},
-      {"new2", false, "plain"},
-#ifndef _WIN32
-      {"ld", true, "link"},
-      {"lf", true, "mkdir " + t / "lf" + ": Not a directory"},
-      {"ld", false, "link"},
-#endif
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) +
-                 (c.through_base ? " through the base" : " by path"));
-    const std::string path = t / c.name;
-    const fs::Dir none;
-    auto r =
-        fs::MkdirAt(fs::At(c.through_base ? *base : none, c.name, path), 0755);
-    const std::string got = !r ? r.error().Text()
-                            : *r == fs::DirReached::kThroughLink ? "link"
-                                                                 : "plain";
-    EXPECT_EQ(got, c.want);
-  }
-}
-
 // A NUL byte would cut the path short for the system, which would then act on
 // another entry; every operation refuses such a path as the system refuses an
 // invalid name.
@@ -605,8 +567,6 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
       {"Mkdir", [&] { return textOf(fs::Mkdir(fresh, 0755)); },
        "mkdir " + fresh},
       {"MkdirAll", [&] { return textOf(fs::MkdirAll(fresh, 0755)); },
-       "mkdir " + fresh.substr(0, fresh.size() - 2)},
-      {"MkdirAt", [&] { return textOf(fs::MkdirAt(fs::At(fresh), 0755)); },
        "mkdir " + fresh.substr(0, fresh.size() - 2)},
       {"OpenBase", [&] { return textOf(fs::Dir::OpenBase(dir)); },
        "open " + dir},

@@ -448,26 +448,6 @@ Result<void> Mkdir(const std::string& path, uint32_t) {
   return {};
 }
 
-Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
-  if (!hasNul(at.path)) {
-    const std::wstring name = sysPath(at.path);
-    if (CreateDirectoryW(name.c_str(), nullptr)) {
-      return DirReached::kPlain;
-    }
-    // A directory there that is no link is what the full rules settle on
-    // too; its attributes tell without the volume query that Stat makes.
-    if (GetLastError() == ERROR_ALREADY_EXISTS) {
-      const DWORD attrs = GetFileAttributesW(name.c_str());
-      if (attrs != INVALID_FILE_ATTRIBUTES &&
-          (attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
-              FILE_ATTRIBUTE_DIRECTORY) {
-        return DirReached::kPlain;
-      }
-    }
-  }
-  return MkdirAtByPath(at, perm);
-}
-
 namespace {
 
 // Whether the directory entry at `path` is a link (a reparse point, as Wine

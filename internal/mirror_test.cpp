@@ -1,4 +1,4 @@
-#include "app.hpp"
+#include "mirror.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "fs/fs.hpp"
-#include "mirror.hpp"
 #include "testing/system_text.hpp"
 #include "testing/temp_dir.hpp"
 
