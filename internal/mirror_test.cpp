@@ -570,14 +570,15 @@ TEST_F(CopyDirTest, DestinationSwappedForALinkAfterItsCheck) {
     const std::vector<std::string> src_before = snapshot(t / "src");
     const std::string swapped = t / c.swapped;
     const std::string moved = swapped + ".moved";
-    internal::g_dest_dir_seam = [&](const std::string& path) {
-      if (path == swapped) {
+    internal::g_dest_seam = [&](internal::DestMoment moment,
+                                const std::string& path) {
+      if (moment == internal::DestMoment::kChecked && path == swapped) {
         stdfs::rename(path, moved);
         stdfs::create_directory_symlink(c.link, path);
       }
     };
     const std::string result = textOf(internal::copyDir(t / "src", t / "dst"));
-    internal::g_dest_dir_seam = nullptr;
+    internal::g_dest_seam = nullptr;
     EXPECT_EQ(result, "");
     EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
     EXPECT_EQ(snapshot(moved), c.want_moved);

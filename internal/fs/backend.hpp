@@ -54,6 +54,16 @@ class FileAccess {
   }
 };
 
+// What MkdirAll's search for the deepest existing directory finds at `path`,
+// links followed: a directory, opened as a base (as MakeDirAt opens one), or
+// something else (`is_dir` false, nothing open). A failure (operation word
+// "open") when nothing can be opened there.
+struct PathBase {
+  Dir dir;
+  bool is_dir = false;
+};
+Result<PathBase> OpenPathBase(const std::string& path);
+
 // A write that took no bytes: operation word "write", `path`, "short write".
 Error ShortWrite(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/base_dir.hpp"
 #include "testing/system_text.hpp"
 #include "testing/temp_dir.hpp"
 
@@ -267,7 +268,8 @@ TEST(WalkTest, ListsADirectoryBeforeItIsVisited) {
   // What the visitor adds to a directory at its visit is not walked.
   walkAll(t / "src", [](const fs::WalkEntry& e) -> base::Result<void> {
     if (e.info != nullptr && e.info->is_dir) {
-      return fs::MkdirAll(e.path + "/new", 0755);
+      auto made = fs::MkdirAll(e.path + "/new", 0755);
+      return made ? base::Result<void>() : made.error();
     }
     return {};
   });
@@ -514,7 +516,6 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
   stdfs::create_hard_link(t / "f", t / "hard");
 #ifndef _WIN32  // links cannot be made from the Windows side
   stdfs::create_symlink("f", t / "soft");
-  stdfs::create_symlink("missing", t / "dangling");
 #endif
   struct Case {
     const char* name;
@@ -525,7 +526,6 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
       {"hard", false, 2},
 #ifndef _WIN32
       {"soft", true, 2},
-      {"dangling", true, 1},
 #endif
   };
   for (const Case& c : cases) {
@@ -542,6 +542,47 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
   EXPECT_EQ(readFile(t / "f"), "data");
 }
 
+// A link whose target does not exist stands where a file or a directory is
+// to be made: whatever were made through it would appear where it points
+// (the source, in the case this guards against). Nothing is made, and the
+// failure names the destination entry.
+TEST(OpenDestTest, NeverMakesAnythingThroughALink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "links cannot be made from the Windows side";
+#else
+  TempDir t;
+  stdfs::create_directory(t / "out");
+  stdfs::create_symlink("out/new", t / "to-new");
+  stdfs::create_symlink(t / "out/gone/new", t / "to-missing-dir");
+  stdfs::create_symlink("loop", t / "loop");
+  auto base = testsupport::OpenBase(t.path());
+  ASSERT_TRUE(base);
+  struct Case {
+    const char* name;
+    bool dir;          // made as a directory (MakeDirAt), else a file
+    std::string want;  // the failure
+  } cases[] = {
+      {"to-new", false, "open {t}/to-new: the link's target does not exist"},
+      {"to-missing-dir", false,
+       "open {t}/to-missing-dir: the link's target does not exist"},
+      {"to-new", true, "mkdir {t}/to-new: the link's target does not exist"},
+      {"loop", false, "open {t}/loop: Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.dir ? " as a directory" : ""));
+    const std::string path = t / c.name;
+    const fs::At at(*base, c.name, path);
+    const std::string got =
+        c.dir ? textOf(fs::MakeDirAt(at, 0755)) : textOf(fs::OpenDest(at));
+    EXPECT_EQ(got, t.Expand(c.want));
+  }
+  const std::string by_path = t / "to-new";
+  EXPECT_EQ(textOf(fs::OpenDest(fs::At(by_path))),
+            t.Expand("open {t}/to-new: the link's target does not exist"));
+  EXPECT_TRUE(stdfs::is_empty(t / "out"));
+#endif
+}
+
 // A NUL byte would cut the path short for the system, which would then act on
 // another entry; every operation refuses such a path as the system refuses an
 // invalid name.
@@ -552,7 +593,7 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
   const std::string dir = t / std::string("s\0/x", 4);     // cut short: {t}/s
   const std::string file = t / std::string("s/f\0.x", 6);  // cut short: {t}/s/f
   const std::string fresh = t / std::string("n\0/x", 4);   // cut short: {t}/n
-  auto base = fs::Dir::OpenBase(t.path());
+  auto base = testsupport::OpenBase(t.path());
   ASSERT_TRUE(base);
   struct Case {
     std::string name;
@@ -564,12 +605,8 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
       {"Lstat at", [&] { return textOf(fs::Lstat(fs::At(file))); },
        "{lstat} " + file},
       {"ReadFile", [&] { return textOf(fs::ReadFile(file)); }, "open " + file},
-      {"Mkdir", [&] { return textOf(fs::Mkdir(fresh, 0755)); },
-       "mkdir " + fresh},
       {"MkdirAll", [&] { return textOf(fs::MkdirAll(fresh, 0755)); },
        "mkdir " + fresh.substr(0, fresh.size() - 2)},
-      {"OpenBase", [&] { return textOf(fs::Dir::OpenBase(dir)); },
-       "open " + dir},
       {"OpenDir", [&] { return textOf(fs::OpenDir(fs::At(dir))); },
        "open " + dir},
       {"OpenSource", [&] { return textOf(fs::OpenSource(fs::At(file))); },
@@ -602,7 +639,7 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
 
 TEST(SetModeTest, SetsBitsThroughABaseDirectory) {
   TempDir t;
-  auto base = fs::Dir::OpenBase(t.path());
+  auto base = testsupport::OpenBase(t.path());
   ASSERT_TRUE(base);
   // Windows keeps the read-only state alone: a file reads as 0444 or 0666.
   struct Case {
