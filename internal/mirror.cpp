@@ -77,6 +77,19 @@ class Guard {
     return {};
   }
 
+  // As NotSource, for a destination file reached directly with one name that
+  // may yet be a source file mounted there, where mounts do not show: a file
+  // of the destination's own tree, where that lies inside the source, is
+  // only itself.
+  base::Result<void> NotMountedSourceFile(const fs::FileInfo& found,
+                                          const std::string& destPath) {
+    const std::string* src = sourcePath(found);
+    if (src != nullptr && !underDestRoot(*src)) {
+      return isSource("file", destPath, *src);
+    }
+    return {};
+  }
+
   // As NotSource, for a destination file that may be another name of a
   // source file (reached through a link, or with more than one name): one
   // that cannot be shown to lie outside the source is refused too.
@@ -291,7 +304,7 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
       TAVRIN_TRY(guard.NotSourceFile(id, destFile.path));
     } else if (!fs::kMountsShown && guard.MayBeSource(dst_info.ino)) {
       TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(dst, destFile.path));
-      TAVRIN_TRY(guard.NotSource(id, destFile.path, "file"));
+      TAVRIN_TRY(guard.NotMountedSourceFile(id, destFile.path));
     }
     seam(DestMoment::kChecked, destFile.path);
     if (dst_info.size > 0) {

@@ -528,9 +528,10 @@ Error NotRegularFile(const std::string& path);
 // How much of an open file's identity Fstat asks for.
 enum class Identity {
   kWhole,
-  // dev and ino left at 0 on Win32, where asking for the volume's serial
-  // number costs more than the rest: Wine fetches it from another process.
-  // POSIX gives the identity anyway.
+  // dev left at 0 on Win32, where asking for the volume's serial number
+  // costs more than the rest: Wine fetches it from another process. ino is
+  // the file index there, which costs little. POSIX gives the identity
+  // anyway.
   kLeftOut,
 };
 

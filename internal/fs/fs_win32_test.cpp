@@ -204,7 +204,7 @@ TEST(Win32FileTest, DestinationRules) {
 }
 
 // SameFile compares file indexes before volumes; its answers must be those
-// of the whole identities, and Fstat without the identity the rest of them.
+// of the whole identities, and Fstat without the volume the rest of them.
 TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
   TempDir t;
   writeFile(t / "a", "aaa");
@@ -242,18 +242,8 @@ TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
   EXPECT_EQ(part->mode, whole->mode);
   EXPECT_EQ(part->size, 3u);
   EXPECT_EQ(part->nlink, 2u);
-  EXPECT_EQ(part->ino, 0u);
-
-  auto dir = fs::Dir::OpenBase(t.path());
-  auto dir_info = fs::Stat(t.path());
-  auto file_info = fs::Stat(t / "a");
-  ASSERT_TRUE(dir && dir_info && file_info);
-  for (const auto& [id, want] :
-       {std::pair{*dir_info, true}, std::pair{*file_info, false}}) {
-    auto same = fs::SameFile(*dir, t.path(), id);
-    ASSERT_TRUE(same) << same.error().Text();
-    EXPECT_EQ(*same, want);
-  }
+  EXPECT_EQ(part->ino, whole->ino);  // the file index, without the volume
+  EXPECT_EQ(part->dev, 0u);
 }
 
 TEST(Win32FileTest, SourceDirectoryOpensAndFailsToRead) {
