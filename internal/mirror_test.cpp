@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>      // isalnum, toupper
 #include <filesystem>  // test trees
 #include <functional>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "testing/temp_dir.hpp"
 
 #ifndef _WIN32
+#  include <sys/mount.h>      // mount, umount2
 #  include <sys/socket.h>     // socket, bind
 #  include <sys/stat.h>       // umask, mkfifo, mknod
 #  include <sys/sysmacros.h>  // makedev
@@ -172,217 +174,282 @@ class CopyDirTest : public ::testing::Test {
   }
 };
 
-TEST_F(CopyDirTest, Mirrors) {
-  struct Case {
-    std::string name;
-    std::vector<std::string> tree;  // built under the temporary directory
-    std::string src;
-    std::string dst;
-    std::string want_err;               // "" for a completed mirroring
-    std::vector<std::string> want_dst;  // snapshot of {t}/dst afterwards
-  } cases[] = {
-      {"nested and empty directories",
-       {"src/a/b/c=1", "src/a/empty/", "src/e/", "src/top=2"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755", "a/ 755", "a/b/ 755", "a/b/c=1 644", "a/empty/ 755", "e/ 755",
-        "top=2 644"}},
-      {"an empty source makes the root only",
-       {"src/"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755"}},
-      {"missing parents of the destination root",
-       {"src/f=1"},
-       "{t}/src",
-       "{t}/dst/x/y",
-       "",
-       {"./ 755", "x/ 755", "x/y/ 755", "x/y/f=1 644"}},
-      {"overwrites in place and deletes nothing",
-       {"src/f=new", "src/d/g=2", "dst/f=much-longer-old-content",
-        "dst/extra=keep", "dst/d/old=keep"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755", "d/ 755", "d/g=2 644", "d/old=keep 644", "extra=keep 644",
-        "f=new 644"}},
-      {"permission bits follow the source",
-       {"src/ro=1 444", "src/x=2 755", "src/p=3 600", "src/d/ 700",
-        "src/d/f=4"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755", "d/ 700", "d/f=4 644", "p=3 600", "ro=1 444", "x=2 755"}},
-      {"an existing copy gets the source's bits",
-       {"src/f=1 600", "dst/f=old 755"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755", "f=1 600"}},
-      {"the destination root keeps its own mode",
-       {"src/ 700", "src/f=1", "dst/ 750"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 750", "f=1 644"}},
-      {"a link to a file becomes a writable file",
-       {"src/t=target 400", "src/l->t"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755", "l=target 644", "t=target 400"}},
-      {"a link to a directory fails reading, its empty file stays",
-       {"src/d/x=1", "src/ld->d", "src/z=2"},
-       "{t}/src",
-       "{t}/dst",
-       "read {t}/src/ld: {read-dir}",
-       {"./ 755", "d/ 755", "d/x=1 644", "ld= 644"}},
-      {"a file where a directory must go",
-       {"src/d/x=1", "dst/d=file"},
-       "{t}/src",
-       "{t}/dst",
-       "mkdir {t}/dst/d: {not-dir}",
-       {"./ 755", "d=file 644"}},
-      {"a directory where a file must go",
-       {"src/f=1", "dst/f/"},
-       "{t}/src",
-       "{t}/dst",
-       "open {t}/dst/f: {is-dir}",
-       {"./ 755", "f/ 755"}},
-      {"a file as the destination root, named as configured",
-       {"src/f=1", "dst=file"},
-       "{t}/src",
-       "{t}/./dst",
-       "mkdir {t}/./dst: {not-dir}",
-       {"<no directory>"}},
-      {"a file as the source root",
-       {"srcfile=1"},
-       "{t}/srcfile",
-       "{t}//dst/",
-       "open {t}/dst: {is-dir}",
-       {"./ 755"}},
-      {"a missing source root, after the destination root is made",
-       {},
-       "{t}/nope",
-       "{t}/dst",
-       "{lstat} {t}/nope: {missing}",
-       {"./ 755"}},
-      {"the source root written another way",
-       {"src/a/f=1"},
-       "{t}/./src//",
-       "{t}/dst",
-       "",
-       {"./ 755", "a/ 755", "a/f=1 644"}},
-      {"'Z' before 'a': the first failure met",
-       {"src/Z/x=1", "src/a/y=2", "dst/Z=file", "dst/a=file"},
-       "{t}/src",
-       "{t}/dst",
-       "mkdir {t}/dst/Z: {not-dir}",
-       {"./ 755", "Z=file 644", "a=file 644"}},
-      {"the same directory written another way",
-       {"src/f=1", "src/d/g=2"},
-       "{t}/src",
-       "{t}/src/../src/.",
-       "copy {t}/src to {t}/src/../src/.: source and destination are the same "
-       "directory",
-       {"<no directory>"}},
-      {"the same directory through a link",
-       {"src/f=1", "src/d/g=2", "dst->src"},
-       "{t}/src",
-       "{t}/dst",
-       "copy {t}/src to {t}/dst: source and destination are the same directory",
-       {"./ 755", "d/ 755", "d/g=2 644", "f=1 644"}},
-      {"a source inside the destination that holds its own path",
-       {"top/src/a=1", "top/src/src/a=2", "top/src/src/b=3"},
-       "{t}/top/src",
-       "{t}/top",
-       "copy {t}/top/src to {t}/top: the destination directory {t}/top/src is "
-       "the source "
-       "directory",
-       {"<no directory>"}},
-      {"destination files that are source files are passed over",
-       {"src/hard=h", "src/soft=s", "src/sub/x=x", "src/other=o", "dst/",
-        "dst/hard=>src/hard", "dst/soft->../src/soft", "dst/sub->../src/sub"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755", "hard=h 644", "other=o 644", "soft->../src/soft",
-        "sub->../src/sub"}},
-      {"a destination file that links to another source file",
-       {"src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt->../src/x.sh"},
-       "{t}/src",
-       "{t}/dst",
-       "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the "
-       "source file "
-       "{t}/src/x.sh",
-       {"./ 755", "a.txt->../src/x.sh"}},
-      {"a destination file that is a hard link to another source file",
-       {"src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt=>src/x.sh"},
-       "{t}/src",
-       "{t}/dst",
-       "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the "
-       "source file "
-       "{t}/src/x.sh",
-       {"./ 755", "a.txt=KEEP-ME 644"}},
-      {"a destination file that links to what a source link leads to",
-       {"src/a=new", "src/l->../keep", "keep=KEEP-ME", "dst/a=>keep"},
-       "{t}/src",
-       "{t}/dst",
-       "copy {t}/src to {t}/dst: the destination file {t}/dst/a is the source "
-       "file {t}/src/l",
-       {"./ 755", "a=KEEP-ME 644"}},
-      {"a destination file with other names outside the source is overwritten",
-       {"src/f=new", "elsewhere=old", "dst/f=>elsewhere", "dst/g->../elsewhere",
-        "src/g=newer"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755", "f=newer 644", "g->../elsewhere"}},
-      {"a destination directory that links into the source",
-       {"src/sub/deep/f=overwrite?", "src/zz/f=KEEP-ME",
-        "dst/sub/deep->../../src/zz"},
-       "{t}/src",
-       "{t}/dst",
-       "copy {t}/src to {t}/dst: the destination directory {t}/dst/sub/deep is "
-       "the source "
-       "directory {t}/src/zz",
-       {"./ 755", "sub/ 755", "sub/deep->../../src/zz"}},
-      {"a destination directory that links outside the source",
-       {"src/sub/f=1", "out/", "dst/sub->../out"},
-       "{t}/src",
-       "{t}/dst",
-       "",
-       {"./ 755", "sub->../out"}},
-      {"a destination root that links into the source",
-       {"src/f=overwrite?", "src/zz/f=KEEP-ME", "dst->src/zz"},
-       "{t}/src",
-       "{t}/dst/",
-       "copy {t}/src to {t}/dst/: the destination directory {t}/dst is the "
-       "source directory "
-       "{t}/src/zz",
-       {"./ 755", "f=KEEP-ME 644"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-#ifdef _WIN32
-    if (hasSymlink(c.tree)) {
-      continue;  // links cannot be made from the Windows side
+// `name` as a test name: its words joined, each capitalised, everything but
+// letters and digits left out.
+std::string testName(const std::string& name) {
+  std::string out;
+  bool word_start = true;
+  for (const char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+      word_start = true;
+      continue;
     }
-#endif
-    TempDir t;
-    build(t, c.tree);
-    const std::vector<std::string> src_before = snapshot(t / "src");
-    const std::vector<std::string> top_before = snapshot(t / "top/src");
-
-    EXPECT_EQ(textOf(internal::copyDir(native(t, c.src), native(t, c.dst))),
-              native(t, c.want_err));
-    EXPECT_EQ(snapshot(t / "dst"), shown(c.want_dst));
-    EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
-    EXPECT_EQ(snapshot(t / "top/src"), top_before) << "the source changed";
+    out.push_back(word_start ? static_cast<char>(
+                                   std::toupper(static_cast<unsigned char>(c)))
+                             : c);
+    word_start = false;
   }
+  return out;
 }
+
+struct MirrorCase {
+  std::string name;
+  std::vector<std::string> tree;  // built under the temporary directory
+  std::string src;
+  std::string dst;
+  std::string want_err;               // "" for a completed mirroring
+  std::vector<std::string> want_dst;  // snapshot of {t}/dst afterwards
+};
+
+const MirrorCase kMirrorCases[] = {
+    {"nested and empty directories",
+     {"src/a/b/c=1", "src/a/empty/", "src/e/", "src/top=2"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755", "a/ 755", "a/b/ 755", "a/b/c=1 644", "a/empty/ 755", "e/ 755",
+      "top=2 644"}},
+    {"an empty source makes the root only",
+     {"src/"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755"}},
+    {"missing parents of the destination root",
+     {"src/f=1"},
+     "{t}/src",
+     "{t}/dst/x/y",
+     "",
+     {"./ 755", "x/ 755", "x/y/ 755", "x/y/f=1 644"}},
+    {"overwrites in place and deletes nothing",
+     {"src/f=new", "src/d/g=2", "dst/f=much-longer-old-content",
+      "dst/extra=keep", "dst/d/old=keep"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755", "d/ 755", "d/g=2 644", "d/old=keep 644", "extra=keep 644",
+      "f=new 644"}},
+    {"permission bits follow the source",
+     {"src/ro=1 444", "src/x=2 755", "src/p=3 600", "src/d/ 700", "src/d/f=4"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755", "d/ 700", "d/f=4 644", "p=3 600", "ro=1 444", "x=2 755"}},
+    {"an existing copy gets the source's bits",
+     {"src/f=1 600", "dst/f=old 755"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755", "f=1 600"}},
+    {"the destination root keeps its own mode",
+     {"src/ 700", "src/f=1", "dst/ 750"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 750", "f=1 644"}},
+    {"a link to a file becomes a writable file",
+     {"src/t=target 400", "src/l->t"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755", "l=target 644", "t=target 400"}},
+    {"a link to a directory fails reading, its empty file stays",
+     {"src/d/x=1", "src/ld->d", "src/z=2"},
+     "{t}/src",
+     "{t}/dst",
+     "read {t}/src/ld: {read-dir}",
+     {"./ 755", "d/ 755", "d/x=1 644", "ld= 644"}},
+    {"a file where a directory must go",
+     {"src/d/x=1", "dst/d=file"},
+     "{t}/src",
+     "{t}/dst",
+     "mkdir {t}/dst/d: {not-dir}",
+     {"./ 755", "d=file 644"}},
+    {"a directory where a file must go",
+     {"src/f=1", "dst/f/"},
+     "{t}/src",
+     "{t}/dst",
+     "open {t}/dst/f: {is-dir}",
+     {"./ 755", "f/ 755"}},
+    {"a file as the destination root, named as configured",
+     {"src/f=1", "dst=file"},
+     "{t}/src",
+     "{t}/./dst",
+     "mkdir {t}/./dst: {not-dir}",
+     {"<no directory>"}},
+    {"a file as the source root",
+     {"srcfile=1"},
+     "{t}/srcfile",
+     "{t}//dst/",
+     "open {t}/dst: {is-dir}",
+     {"./ 755"}},
+    {"a missing source root, after the destination root is made",
+     {},
+     "{t}/nope",
+     "{t}/dst",
+     "{lstat} {t}/nope: {missing}",
+     {"./ 755"}},
+    {"the source root written another way",
+     {"src/a/f=1"},
+     "{t}/./src//",
+     "{t}/dst",
+     "",
+     {"./ 755", "a/ 755", "a/f=1 644"}},
+    {"'Z' before 'a': the first failure met",
+     {"src/Z/x=1", "src/a/y=2", "dst/Z=file", "dst/a=file"},
+     "{t}/src",
+     "{t}/dst",
+     "mkdir {t}/dst/Z: {not-dir}",
+     {"./ 755", "Z=file 644", "a=file 644"}},
+    {"the same directory written another way",
+     {"src/f=1", "src/d/g=2"},
+     "{t}/src",
+     "{t}/src/../src/.",
+     "copy {t}/src to {t}/src/../src/.: source and destination are the same "
+     "directory",
+     {"<no directory>"}},
+    {"the same directory through a link",
+     {"src/f=1", "src/d/g=2", "dst->src"},
+     "{t}/src",
+     "{t}/dst",
+     "copy {t}/src to {t}/dst: source and destination are the same directory",
+     {"./ 755", "d/ 755", "d/g=2 644", "f=1 644"}},
+    {"a source inside the destination that holds its own path",
+     {"top/src/a=1", "top/src/src/a=2", "top/src/src/b=3"},
+     "{t}/top/src",
+     "{t}/top",
+     "copy {t}/top/src to {t}/top: the destination directory {t}/top/src is "
+     "the source "
+     "directory",
+     {"<no directory>"}},
+    {"destination files that are source files are passed over",
+     {"src/hard=h", "src/soft=s", "src/sub/x=x", "src/other=o", "dst/",
+      "dst/hard=>src/hard", "dst/soft->../src/soft", "dst/sub->../src/sub"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755", "hard=h 644", "other=o 644", "soft->../src/soft",
+      "sub->../src/sub"}},
+    {"a destination file that links to another source file",
+     {"src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt->../src/x.sh"},
+     "{t}/src",
+     "{t}/dst",
+     "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the "
+     "source file "
+     "{t}/src/x.sh",
+     {"./ 755", "a.txt->../src/x.sh"}},
+    {"a destination file that is a hard link to another source file",
+     {"src/a.txt=hello", "src/x.sh=KEEP-ME", "dst/a.txt=>src/x.sh"},
+     "{t}/src",
+     "{t}/dst",
+     "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the "
+     "source file "
+     "{t}/src/x.sh",
+     {"./ 755", "a.txt=KEEP-ME 644"}},
+    {"a destination file that links to what a source link leads to",
+     {"src/a=new", "src/l->../keep", "keep=KEEP-ME", "dst/a=>keep"},
+     "{t}/src",
+     "{t}/dst",
+     "copy {t}/src to {t}/dst: the destination file {t}/dst/a is the source "
+     "file {t}/src/l",
+     {"./ 755", "a=KEEP-ME 644"}},
+    {"a destination file with other names outside the source is overwritten",
+     {"src/f=new", "elsewhere=old", "dst/f=>elsewhere", "dst/g->../elsewhere",
+      "src/g=newer"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755", "f=newer 644", "g->../elsewhere"}},
+    {"a destination directory that links into the source",
+     {"src/sub/deep/f=overwrite?", "src/zz/f=KEEP-ME",
+      "dst/sub/deep->../../src/zz"},
+     "{t}/src",
+     "{t}/dst",
+     "copy {t}/src to {t}/dst: the destination directory {t}/dst/sub/deep is "
+     "the source "
+     "directory {t}/src/zz",
+     {"./ 755", "sub/ 755", "sub/deep->../../src/zz"}},
+    {"a destination directory that links outside the source",
+     {"src/sub/f=1", "out/", "dst/sub->../out"},
+     "{t}/src",
+     "{t}/dst",
+     "",
+     {"./ 755", "sub->../out"}},
+    {"a destination root that links into the source",
+     {"src/f=overwrite?", "src/zz/f=KEEP-ME", "dst->src/zz"},
+     "{t}/src",
+     "{t}/dst/",
+     "copy {t}/src to {t}/dst/: the destination directory {t}/dst is the "
+     "source directory "
+     "{t}/src/zz",
+     {"./ 755", "f=KEEP-ME 644"}},
+    {"a link whose target does not exist where a file goes",
+     {"src/0.txt=zero", "src/a.txt=A", "out/x=mine", "dst/0.txt->../out/x",
+      "dst/a.txt->../src/NEW-FILE"},
+     "{t}/src",
+     "{t}/dst",
+     "open {t}/dst/a.txt: the link's target does not exist",
+     {"./ 755", "0.txt->../out/x", "a.txt->../src/NEW-FILE"}},
+    {"a link whose target does not exist where a directory goes",
+     {"src/d/x=1", "dst/d->../src/NEW-DIR"},
+     "{t}/src",
+     "{t}/dst",
+     "mkdir {t}/dst/d: the link's target does not exist",
+     {"./ 755", "d->../src/NEW-DIR"}},
+    {"a missing destination root whose parent links to the source",
+     {"src/a=overwrite?", "p->src"},
+     "{t}/src",
+     "{t}/p/dst",
+     "copy {t}/src to {t}/p/dst: the destination directory {t}/p is the "
+     "source directory {t}/src",
+     {"<no directory>"}},
+    {"a destination root whose parent links to the source",
+     {"src/a=overwrite?", "src/dst/a=KEEP-ME", "p->src"},
+     "{t}/src",
+     "{t}/p/dst",
+     "copy {t}/src to {t}/p/dst: the destination directory {t}/p/dst is the "
+     "source directory {t}/src/dst",
+     {"<no directory>"}},
+    {"a destination configured beside the source but lying in it",
+     {"src/a=1", "src/in/b=KEEP-ME", "lnk->src/in"},
+     "{t}/src",
+     "{t}/lnk/out",
+     "copy {t}/src to {t}/lnk/out: the destination directory {t}/lnk is the "
+     "source directory {t}/src/in",
+     {"<no directory>"}},
+};
+
+void PrintTo(const MirrorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MirrorsTest : public CopyDirTest,
+                    public ::testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(MirrorsTest, WhatTheDestinationHoldsAfterwards) {
+  const MirrorCase& c = GetParam();
+#ifdef _WIN32
+  if (hasSymlink(c.tree)) {
+    GTEST_SKIP() << "links cannot be made from the Windows side";
+  }
+#endif
+  TempDir t;
+  build(t, c.tree);
+  const std::vector<std::string> src_before = snapshot(t / "src");
+  const std::vector<std::string> top_before = snapshot(t / "top/src");
+
+  EXPECT_EQ(textOf(internal::copyDir(native(t, c.src), native(t, c.dst))),
+            native(t, c.want_err));
+  EXPECT_EQ(snapshot(t / "dst"), shown(c.want_dst));
+  EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
+  EXPECT_EQ(snapshot(t / "top/src"), top_before) << "the source changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyDir, MirrorsTest,
+                         ::testing::ValuesIn(kMirrorCases),
+                         [](const ::testing::TestParamInfo<MirrorCase>& row) {
+                           return testName(row.param.name);
+                         });
 
 // A pipe without a writer opens and reads as empty instead of holding the
 // run forever.
@@ -533,57 +600,254 @@ TEST_F(CopyDirTest, UnreadableSourceFile) {
 #endif
 }
 
-// Another process swaps a destination directory for a link into the source
-// right after tavrin has made or found it and checked it: what follows still
-// lands in the directory that was checked, never in the source.
-TEST_F(CopyDirTest, DestinationSwappedForALinkAfterItsCheck) {
-#ifdef _WIN32
-  GTEST_SKIP() << "links cannot be made from the Windows side";
-#else
-  struct Case {
-    std::string name;
-    std::vector<std::string> tree;
-    std::string swapped;  // the destination directory replaced by a link
-    std::string link;     // what the link holds
-    std::vector<std::string> want_moved;  // snapshot of the moved directory
-  } cases[] = {
-      {"a directory just made",
-       {"src/sub/a=1", "src/sub/b=2", "src/zz/a=KEEP"},
-       "dst/sub",
-       "../src/zz",
-       {"./ 755", "a=1 644", "b=2 644"}},
-      {"an existing directory",
-       {"src/sub/a=1", "src/zz/a=KEEP", "dst/sub/old=o"},
-       "dst/sub",
-       "../src/zz",
-       {"./ 755", "a=1 644", "old=o 644"}},
-      {"the destination root",
-       {"src/a=1", "src/zz/a=KEEP"},
-       "dst",
-       "src/zz",
-       {"./ 755", "a=1 644", "zz/ 755", "zz/a=KEEP 644"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir t;
-    build(t, c.tree);
-    const std::vector<std::string> src_before = snapshot(t / "src");
-    const std::string swapped = t / c.swapped;
-    const std::string moved = swapped + ".moved";
-    internal::g_dest_seam = [&](internal::DestMoment moment,
-                                const std::string& path) {
-      if (moment == internal::DestMoment::kChecked && path == swapped) {
-        stdfs::rename(path, moved);
-        stdfs::create_directory_symlink(c.link, path);
-      }
-    };
-    const std::string result = textOf(internal::copyDir(t / "src", t / "dst"));
+// What another process does to a destination entry at one moment of the
+// mirroring (see internal::DestMoment).
+enum class Swap {
+  kLink,        // moves the entry away, if there is one, and puts a link there
+  kRemoveLink,  // removes the entry (an empty directory) and puts a link there
+  kFile,        // moves the entry away, if there is one, and puts a file there
+  kMount,       // mounts a source entry over it (only as root)
+};
+
+struct SwapCase {
+  std::string name;
+  std::vector<std::string> tree;
+  internal::DestMoment moment;
+  std::string entry;  // the destination entry whose moment it is
+  Swap swap;
+  std::string with;  // the link's text, or the entry mounted there
+  std::string want_err;
+  // The entry moved away, when it was, as a snapshot afterwards.
+  std::vector<std::string> want_moved = {};
+  std::string replaced = "";  // what is replaced, when not `entry`
+  std::string dst = "{t}/dst";
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+using M = internal::DestMoment;
+
+// Every row leaves the source as it was: the swap either changes nothing
+// that is written, or stops the run with one failure.
+const SwapCase kSwapCases[] = {
+    {"a directory just made, then emptied away for a link",
+     {"src/sub/deeper/b=2", "src/zz/keep=KEEP"},
+     M::kChecked,
+     "dst/sub",
+     Swap::kRemoveLink,
+     "../src/zz",
+     "mkdir {t}/dst/sub/deeper: {missing}"},
+    {"a directory just made, then moved away for a link",
+     {"src/sub/a=1", "src/sub/b=2", "src/zz/a=KEEP"},
+     M::kChecked,
+     "dst/sub",
+     Swap::kLink,
+     "../src/zz",
+     "",
+     {"./ 755", "a=1 644", "b=2 644"}},
+    {"an existing directory moved away for a link once checked",
+     {"src/sub/a=1", "src/zz/a=KEEP", "dst/sub/old=o"},
+     M::kChecked,
+     "dst/sub",
+     Swap::kLink,
+     "../src/zz",
+     "",
+     {"./ 755", "a=1 644", "old=o 644"}},
+    {"an existing directory moved away for a link before its check",
+     {"src/sub/a=1", "src/zz/a=KEEP", "dst/sub/old=o"},
+     M::kOpened,
+     "dst/sub",
+     Swap::kLink,
+     "../src/zz",
+     "",
+     {"./ 755", "a=1 644", "old=o 644"}},
+    {"the destination root moved away for a link once checked",
+     {"src/a=1", "src/zz/a=KEEP"},
+     M::kChecked,
+     "dst",
+     Swap::kLink,
+     "src/zz",
+     "",
+     {"./ 755", "a=1 644", "zz/ 755", "zz/a=KEEP 644"}},
+    {"a link into the source where a file is about to be made",
+     {"src/a.txt=A"},
+     M::kBeforeMake,
+     "dst/a.txt",
+     Swap::kLink,
+     "../src/NEW-FILE",
+     "open {t}/dst/a.txt: the link's target does not exist"},
+    {"a link into the source where a directory is about to be made",
+     {"src/sub/a=1", "src/zz/a=KEEP"},
+     M::kBeforeMake,
+     "dst/sub",
+     Swap::kLink,
+     "../src/zz",
+     "copy {t}/src to {t}/dst: the destination directory {t}/dst/sub is the "
+     "source directory {t}/src/zz"},
+    {"a link to nowhere where a directory is about to be made",
+     {"src/sub/a=1"},
+     M::kBeforeMake,
+     "dst/sub",
+     Swap::kLink,
+     "../src/NEW-DIR",
+     "mkdir {t}/dst/sub: the link's target does not exist"},
+    {"a file where a directory is about to be made",
+     {"src/sub/a=1"},
+     M::kBeforeMake,
+     "dst/sub",
+     Swap::kFile,
+     "",
+     "mkdir {t}/dst/sub: {not-dir}"},
+    {"a link into the source for the root about to be made",
+     {"src/a=1", "src/zz/a=KEEP"},
+     M::kBeforeMake,
+     "dst",
+     Swap::kLink,
+     "src/zz",
+     "copy {t}/src to {t}/dst: the destination directory {t}/dst is the "
+     "source directory {t}/src/zz"},
+    {"the root's parent moved away for a link to the source",
+     {"src/a=1", "p/"},
+     M::kBeforeMake,
+     "p/dst",
+     Swap::kLink,
+     "src",
+     "copy {t}/src to {t}/p/dst: the destination directory {t}/p is the "
+     "source directory {t}/src",
+     {"./ 755"},
+     "p",
+     "{t}/p/dst"},
+    {"a source directory mounted on the root about to be opened",
+     {"src/a=1", "src/sub/a=KEEP", "dst/"},
+     M::kBeforeMake,
+     "dst",
+     Swap::kMount,
+     "src/sub",
+     "copy {t}/src to {t}/dst: the destination directory {t}/dst is the "
+     "source directory {t}/src/sub"},
+    {"a source directory mounted on the root once it is open",
+     {"src/a=1", "src/sub/a=KEEP", "dst/"},
+     M::kOpened,
+     "dst",
+     Swap::kMount,
+     "src/sub",
+     ""},
+    {"a source directory mounted where a directory is about to be made",
+     {"src/sub/a=1", "src/zz/a=KEEP", "dst/sub/"},
+     M::kBeforeMake,
+     "dst/sub",
+     Swap::kMount,
+     "src/zz",
+     "copy {t}/src to {t}/dst: the destination directory {t}/dst/sub is the "
+     "source directory {t}/src/zz"},
+    {"a source file mounted where a file is about to be opened",
+     {"src/a.txt=new", "src/zz/x.txt=KEEP", "dst/a.txt=old"},
+     M::kBeforeMake,
+     "dst/a.txt",
+     Swap::kMount,
+     "src/zz/x.txt",
+     "copy {t}/src to {t}/dst: the destination file {t}/dst/a.txt is the "
+     "source file {t}/src/zz/x.txt"},
+};
+
+class SwapTest : public CopyDirTest,
+                 public ::testing::WithParamInterface<SwapCase> {
+ protected:
+  void TearDown() override {
     internal::g_dest_seam = nullptr;
-    EXPECT_EQ(result, "");
-    EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
-    EXPECT_EQ(snapshot(moved), c.want_moved);
+#ifndef _WIN32
+    for (auto at = mounted_.rbegin(); at != mounted_.rend(); ++at) {
+      ::umount2(at->c_str(), MNT_DETACH);
+    }
+#endif
+  }
+
+  // Does `c`'s swap to `path`; false when it cannot be done here.
+  bool swap(const SwapCase& c, const TempDir& t, const std::string& path) {
+    const std::string moved = path + ".moved";
+    switch (c.swap) {
+      case Swap::kLink:
+      case Swap::kFile:
+        if (stdfs::exists(stdfs::symlink_status(PathOf(path)))) {
+          stdfs::rename(PathOf(path), PathOf(moved));
+        }
+        if (c.swap == Swap::kFile) {
+          testsupport::WriteFile(path, "in the way");
+        } else {
+          stdfs::create_symlink(c.with, PathOf(path));
+        }
+        return true;
+      case Swap::kRemoveLink:
+        stdfs::remove(PathOf(path));
+        stdfs::create_symlink(c.with, PathOf(path));
+        return true;
+      case Swap::kMount:
+#ifndef _WIN32
+        if (::mount((t / c.with).c_str(), path.c_str(), nullptr, MS_BIND,
+                    nullptr) == 0) {
+          mounted_.push_back(path);
+          return true;
+        }
+#endif
+        (void)t;
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::string> mounted_;
+};
+
+// Another process replaces a destination entry at the moment it is about to
+// be made or opened, once it is open, or once it is checked: what follows
+// lands where the entry was when it was checked, or the run stops with one
+// line; never in the source.
+TEST_P(SwapTest, NothingReachesTheSource) {
+  const SwapCase& c = GetParam();
+#ifdef _WIN32
+  if (c.swap != Swap::kFile) {
+    GTEST_SKIP() << "links and mounts cannot be made from the Windows side";
+  }
+#else
+  if (c.swap == Swap::kMount && ::geteuid() != 0) {
+    GTEST_SKIP() << "mounting needs root";
   }
 #endif
+  TempDir t;
+  build(t, c.tree);
+  const std::vector<std::string> src_before = snapshot(t / "src");
+  const std::string entry = native(t, "{t}/" + c.entry);
+  const std::string replaced =
+      native(t, "{t}/" + (c.replaced.empty() ? c.entry : c.replaced));
+  bool swapped = false;
+  bool swap_failed = false;
+  internal::g_dest_seam = [&](internal::DestMoment moment,
+                              const std::string& path) {
+    if (!swapped && moment == c.moment && path == entry) {
+      swapped = true;
+      swap_failed = !swap(c, t, replaced);
+    }
+  };
+  const std::string result =
+      textOf(internal::copyDir(t / "src", native(t, c.dst)));
+  internal::g_dest_seam = nullptr;
+  if (swap_failed) {
+    GTEST_SKIP() << "cannot mount here";
+  }
+  EXPECT_TRUE(swapped);
+  EXPECT_EQ(result, native(t, c.want_err));
+  EXPECT_EQ(snapshot(t / "src"), src_before) << "the source changed";
+  if (!c.want_moved.empty()) {
+    EXPECT_EQ(snapshot(replaced + ".moved"), shown(c.want_moved));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(CopyDir, SwapTest, ::testing::ValuesIn(kSwapCases),
+                         [](const ::testing::TestParamInfo<SwapCase>& row) {
+                           return testName(row.param.name);
+                         });
 
 }  // namespace
