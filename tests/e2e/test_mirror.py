@@ -4,6 +4,7 @@ during the mirroring, and large files byte for byte."""
 
 import hashlib
 import os
+import re
 import resource
 import shutil
 import signal
@@ -762,3 +763,94 @@ def test_too_few_descriptors_name_their_cause(tavrin_bin, tmp_path):
     [message] = log_lines(p.stderr)
     assert message.endswith(": " + os.strerror(24)), message  # EMFILE
 
+
+
+# --- The rule behind the safeguards, checked on every system call ---
+
+# Calls that resolve a path, with a directory descriptor first ("at") or
+# with the path alone.
+AT_CALLS = {"openat", "openat2", "newfstatat", "fstatat64", "statx", "mkdirat", "mknodat",
+            "unlinkat", "renameat", "renameat2", "linkat", "symlinkat", "readlinkat",
+            "fchmodat", "fchownat", "faccessat", "faccessat2", "utimensat", "name_to_handle_at"}
+PATH_CALLS = {"open", "creat", "stat", "lstat", "access", "mkdir", "rmdir", "unlink", "rename",
+              "link", "symlink", "readlink", "chmod", "chown", "lchown", "truncate", "getxattr",
+              "lgetxattr", "setxattr", "lsetxattr", "listxattr", "llistxattr", "removexattr",
+              "lremovexattr", "statfs", "utime", "utimes", "chdir"}
+STRACE_LINE = re.compile(r'^\d+\s+(\w+)\((.*)\)\s+=\s+(.*)$')
+AT_ARGS = re.compile(r'^(AT_FDCWD|-?\d+)(?:<[^>]*>)?, "((?:[^"\\]|\\.)*)"(.*)$')
+PATH_ARGS = re.compile(r'^"((?:[^"\\]|\\.)*)"(.*)$')
+
+
+def rule_breaks(trace, cwd, root):
+    """The calls in an `strace -y` trace that break the rule once the
+    destination root `root` is open: a destination entry reached from the
+    working directory (a plain path, or AT_FDCWD), and an open that may
+    create through a link (O_CREAT without O_EXCL or O_NOFOLLOW)."""
+    breaks, root_open = [], False
+    for text in trace.splitlines():
+        m = STRACE_LINE.match(text)
+        if not m:
+            continue
+        call, args, result = m.groups()
+        if not root_open:
+            root_open = f"<{root}>" in result
+            continue
+        path = None
+        if call in AT_CALLS and (a := AT_ARGS.match(args)):
+            dirfd, name, rest = a.groups()
+            if dirfd == "AT_FDCWD" or name.startswith("/"):
+                path = name
+        elif call in PATH_CALLS and (a := PATH_ARGS.match(args)):
+            path, rest = a.groups()
+        else:
+            rest = args
+        if path is not None:
+            full = os.path.normpath(os.path.join(cwd, path))
+            if full == root or full.startswith(root + "/"):
+                breaks.append(f"by path: {text}")
+        if call in ("open", "openat", "openat2", "creat") and (
+                call == "creat" or ("O_CREAT" in rest and "O_EXCL" not in rest
+                                    and "O_NOFOLLOW" not in rest)):
+            breaks.append(f"may create through a link: {text}")
+    assert root_open, "the destination root was never opened"
+    return breaks
+
+
+@pytest.mark.platform_only("linux", "strace is Linux's")
+def test_no_destination_entry_is_reached_by_path_or_made_through_a_link(tavrin_bin, tmp_path):
+    # The rule behind every case above, on the system calls themselves: a
+    # change that leaves the handles fails here, whatever case it opens.
+    strace = shutil.which("strace")
+    if strace is None:
+        pytest.skip("strace is not installed (scripts/test.sh installs it)")
+    build(tmp_path, ["src/a.txt=a", "src/ro.txt=r 444", "src/sub/b.txt=b", "src/sub/deeper/c.txt=c",
+                     "src/empty/", "src/link-to-a->a.txt", "out/x=outside", "out/dir/"])
+    cwd = os.path.realpath(tmp_path)
+    root = os.path.join(cwd, "made", "dst")
+
+    def traced(want_status):
+        conf = write_conf(tmp_path / "c.json", "src", "made/dst")
+        trace = tmp_path / "trace"
+        p = subprocess.run([strace, "-f", "-y", "-qq", "-e", "trace=%file", "-o", str(trace),
+                            tavrin_bin, "-c", str(conf)],
+                           cwd=tmp_path, env={"TZ": "UTC"}, capture_output=True, timeout=60)
+        assert p.returncode == want_status, p.stderr.decode()
+        assert rule_breaks(trace.read_text(), cwd, root) == []
+
+    traced(1)  # a fresh destination, its parent made too
+    traced(1)  # over the copy
+    # Over entries of other kinds: links to a file and a directory outside
+    # (written through), a file with a second name outside, and last a link
+    # whose target does not exist.
+    dst = tmp_path / "made" / "dst"
+    (dst / "a.txt").unlink()
+    os.symlink(tmp_path / "out" / "x", dst / "a.txt")
+    shutil.rmtree(dst / "empty")
+    os.symlink(tmp_path / "out" / "dir", dst / "empty")
+    (dst / "sub" / "b.txt").unlink()
+    os.link(tmp_path / "out" / "x", dst / "sub" / "b.txt")
+    traced(1)
+    os.symlink(tmp_path / "out" / "nothing", dst / "sub" / "deeper" / "zz.txt")
+    (tmp_path / "src" / "sub" / "deeper" / "zz.txt").write_text("z")
+    traced(0)
+    assert not (tmp_path / "out" / "nothing").exists()
