@@ -6,6 +6,7 @@
 #include <filesystem>  // test trees
 #include <functional>
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
 #include "testing/base_dir.hpp"
@@ -13,7 +14,9 @@
 #include "testing/temp_dir.hpp"
 
 #ifndef _WIN32
-#  include <sys/stat.h>  // chmod
+#  include <sys/mount.h>  // mount, umount2
+#  include <sys/stat.h>   // chmod
+#  include <unistd.h>     // geteuid
 
 #  include "testing/unprivileged.hpp"
 #endif
@@ -119,6 +122,7 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
   stdfs::create_directory(t / "dir");
 #ifndef _WIN32  // links cannot be made from the Windows side
   stdfs::create_directory_symlink("dir", t / "link");
+  stdfs::create_directory_symlink("missing/nowhere", t / "nowhere");
 #endif
 
   struct Case {
@@ -132,6 +136,8 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
 #ifndef _WIN32
       {"through a link to a directory", t / "link/sub", ""},
       {"the link itself", t / "link", ""},
+      {"a link whose target does not exist", t / "nowhere/sub",
+       "mkdir " + t / "nowhere" + ": the link's target does not exist"},
 #endif
       {"dot-dot over a missing element", t / "gone/../dd", ""},
       {"a file in the way", t / "file", "mkdir " + t / "file" + ": {not-dir}"},
@@ -146,6 +152,102 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
     }
   }
   EXPECT_EQ(readFile(t / "file"), "x");
+  EXPECT_FALSE(stdfs::exists(t / "missing"));
+}
+
+// Below the deepest directory that exists, nothing goes by path: when the
+// directory a name is made in is gone, the making fails with its own error
+// instead of being retried along whatever the path now leads to.
+TEST(MakeDirAtTest, FailsWithItsOwnErrorWhereItsParentIsGone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a directory open here is removed only once it is closed";
+#else
+  TempDir t;
+  stdfs::create_directory(t / "gone");
+  stdfs::create_directory(t / "elsewhere");
+  auto base = testsupport::OpenBase(t / "gone");
+  ASSERT_TRUE(base);
+  stdfs::remove(t / "gone");
+  stdfs::create_directory_symlink("elsewhere", t / "gone");
+  const std::string path = t / "gone/x";
+  auto made = fs::MakeDirAt(fs::At(*base, "x", path), 0755);
+  ASSERT_FALSE(made);
+  EXPECT_EQ(made.error().Text(),
+            WithSystemTexts("mkdir " + path + ": {missing}"));
+  EXPECT_TRUE(stdfs::is_empty(t / "elsewhere"));
+#endif
+}
+
+// Whether a directory lies in a tree, as the file system's links to parents
+// tell it, and where they cannot tell: a mount that joins two trees.
+TEST(TreeTest, TellsWhatLiesInIt) {
+  TempDir t;
+  for (const char* d : {"top/in/deep", "beside/m", "top/in/mnt"}) {
+    stdfs::create_directories(t / d);
+  }
+  auto tree = fs::Tree::Open(t / "top");
+  ASSERT_TRUE(tree) << tree.error().Text();
+#ifndef _WIN32
+  stdfs::create_directory_symlink("top/in", t / "lnk");
+  // Only root mounts; the rows that need it are left out otherwise. The
+  // tree knew nothing mounted in it when it was opened.
+  std::vector<std::string> mounted;
+  if (::geteuid() == 0) {
+    for (const auto& [what, where] :
+         {std::pair{"top/in", "beside/m"}, std::pair{"beside", "top/in/mnt"}}) {
+      if (::mount((t / what).c_str(), (t / where).c_str(), nullptr, MS_BIND,
+                  nullptr) == 0) {
+        mounted.push_back(t / where);
+      }
+    }
+  }
+#endif
+  struct Case {
+    const char* dir;
+    fs::Within want;
+    bool needs_mounts = false;
+  } cases[] = {
+      {"top", fs::Within::kYes},
+      {"top/in/deep", fs::Within::kYes},
+      {"beside", fs::Within::kNo},
+      {".", fs::Within::kNo},
+#ifndef _WIN32
+      {"lnk", fs::Within::kYes},
+      // top/in under another name, in a tree that the ".." links show apart.
+      {"beside/m/deep", fs::Within::kMountOnTheWay, true},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+#ifndef _WIN32
+    if (c.needs_mounts && mounted.size() != 2) {
+      continue;
+    }
+#endif
+    auto d = testsupport::OpenBase(t / c.dir);
+    ASSERT_TRUE(d);
+    auto within = tree->Holds(*d, t / c.dir);
+    ASSERT_TRUE(within) << within.error().Text();
+    // Win32 keeps no ".." links a handle can follow.
+    EXPECT_EQ(*within, fs::kNativeStyle == fs::PathStyle::kWindows
+                           ? fs::Within::kUnknown
+                           : c.want);
+  }
+#ifndef _WIN32
+  if (mounted.size() == 2) {
+    // With a mount inside the tree, nothing outside it is known to lie
+    // outside: the mount may hold one of its directories.
+    auto d = testsupport::OpenBase(t / "beside");
+    auto again = fs::Tree::Open(t / "top");
+    ASSERT_TRUE(d && again);
+    auto within = again->Holds(*d, t / "beside");
+    ASSERT_TRUE(within);
+    EXPECT_EQ(*within, fs::Within::kMountOnTheWay);
+  }
+  for (auto at = mounted.rbegin(); at != mounted.rend(); ++at) {
+    ::umount2(at->c_str(), MNT_DETACH);
+  }
+#endif
 }
 
 TEST(MkdirAllTest, ReportsTheDirectoryWhoseCreationFailed) {
