@@ -321,8 +321,8 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
   return fs::SetMode(dst, permOf(info), destFile.path);
 }
 
-// The destination root without trailing separators, so that a link there is
-// seen as such; a root directory stays as it is.
+// The destination root without trailing separators, as failures and the
+// seam name it; a root directory stays as it is.
 std::string rootEntry(const std::string& destDir) {
   std::string entry = destDir;
   const size_t keep = fs::VolumeLength(entry) + 1;
@@ -477,12 +477,25 @@ class Mirror {
   }
 
   // Whether the absolute, cleaned path `abs` is the source root's or lies
-  // below it ("/a/bc" does not lie below "/a/b").
+  // below it ("/a/bc" does not lie below "/a/b"; on Windows letter case
+  // aside, as the system reads names).
   bool isBelow(const std::string& abs) const {
-    return !abs.empty() && abs.compare(0, abs_src_.size(), abs_src_) == 0 &&
-           (abs.size() == abs_src_.size() ||
-            fs::IsSeparator(abs[abs_src_.size()]) ||
-            fs::IsSeparator(abs_src_.back()));
+    if (abs.empty() || abs.size() < abs_src_.size()) {
+      return false;
+    }
+    const auto fold = [](char c) {
+      return fs::kNativeStyle == fs::PathStyle::kWindows && c >= 'A' && c <= 'Z'
+                 ? static_cast<char>(c - 'A' + 'a')
+                 : c;
+    };
+    for (size_t i = 0; i < abs_src_.size(); ++i) {
+      if (fold(abs[i]) != fold(abs_src_[i])) {
+        return false;
+      }
+    }
+    return abs.size() == abs_src_.size() ||
+           fs::IsSeparator(abs[abs_src_.size()]) ||
+           fs::IsSeparator(abs_src_.back());
   }
 
   // Whether the directory at `path` on the root's way, examined as `id`, is

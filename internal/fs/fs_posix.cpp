@@ -2,7 +2,7 @@
 
 #include <dirent.h>         // getdents64, struct dirent64
 #include <fcntl.h>          // open, openat
-#include <sys/stat.h>       // stat, lstat, fstatat, statx, mkdirat, fchmod
+#include <sys/stat.h>       // statx, mkdirat, fchmod, umask
 #include <sys/sysmacros.h>  // makedev
 #include <sys/xattr.h>      // fgetxattr
 #include <unistd.h>  // read, write, close, getcwd, readlink, copy_file_range
@@ -51,19 +51,6 @@ FileInfo infoOf(const struct statx& sx) {
   return info;
 }
 
-FileInfo infoOf(const struct stat& st) {
-  FileInfo info;
-  info.mode = static_cast<uint32_t>(st.st_mode & 07777);
-  info.is_dir = S_ISDIR(st.st_mode);
-  info.is_link = S_ISLNK(st.st_mode);
-  info.is_regular = S_ISREG(st.st_mode);
-  info.dev = static_cast<uint64_t>(st.st_dev);
-  info.ino = static_cast<uint64_t>(st.st_ino);
-  info.size = static_cast<uint64_t>(st.st_size);
-  info.nlink = static_cast<uint64_t>(st.st_nlink);
-  return info;
-}
-
 // Runs `call` again for as long as it fails with EINTR. Signals are caught
 // with SA_RESTART, but not every call restarts (and not on every file
 // system), and a signal must never turn into a failure.
@@ -97,13 +84,15 @@ const char* nameOf(const At& at) {
   return at.dir != nullptr ? at.name : at.path.c_str();
 }
 
-// Status of the open descriptor `fd` (identity, kind, size, mount root);
-// -1 with errno on failure.
+// Status of the entry `name` relative to `dirfd` (identity, kind, size,
+// mount root), with the *at calls' `flags`; -1 with errno on failure.
+int statxAt(int dirfd, const char* name, int flags, struct statx& sx) {
+  return retry([&] { return ::statx(dirfd, name, flags, kStatxMask, &sx); });
+}
+
+// Status of the open descriptor `fd`.
 int statxOf(int fd, struct statx& sx) {
-  return retry([&] {
-    return ::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, kStatxMask,
-                   &sx);
-  });
+  return statxAt(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, sx);
 }
 
 // Whether a file created in the open directory `fd` gets its mode from 0666
@@ -144,19 +133,22 @@ bool g_copy_range_unusable = false;
 }  // namespace
 
 Result<FileInfo> Stat(const std::string& path) {
-  struct stat st {};
-  if (onPath(path, [&] { return ::stat(path.c_str(), &st); }) != 0) {
+  struct statx sx {};
+  if (onPath(path, [&] { return statxAt(AT_FDCWD, path.c_str(), 0, sx); }) !=
+      0) {
     return sysError("stat", path, errno);
   }
-  return infoOf(st);
+  return infoOf(sx);
 }
 
 Result<FileInfo> Lstat(const std::string& path) {
-  struct stat st {};
-  if (onPath(path, [&] { return ::lstat(path.c_str(), &st); }) != 0) {
+  struct statx sx {};
+  if (onPath(path, [&] {
+        return statxAt(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, sx);
+      }) != 0) {
     return sysError("lstat", path, errno);
   }
-  return infoOf(st);
+  return infoOf(sx);
 }
 
 Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
@@ -221,9 +213,9 @@ Result<PathBase> OpenPathBase(const std::string& path) {
     return PathBase{baseDir(fd), true};
   }
   const int err = errno;
-  struct stat st {};
-  if (err == ENOTDIR && ::stat(path.c_str(), &st) == 0 &&
-      !S_ISDIR(st.st_mode)) {
+  struct statx sx {};
+  if (err == ENOTDIR && statxAt(AT_FDCWD, path.c_str(), 0, sx) == 0 &&
+      !S_ISDIR(sx.stx_mode)) {
     return PathBase{};
   }
   return sysError("open", path, err);
@@ -244,13 +236,11 @@ Result<OpenedDir> MakeDirAt(const At& at, uint32_t perm) {
   if (dfd < 0 && (errno == ELOOP || errno == ENOTDIR)) {
     // Not a directory itself: a link is followed to the directory it leads
     // to, which the caller checks; anything else is in the way.
-    struct stat st {};
-    if (retry([&] {
-          return ::fstatat(fd, at.name, &st, AT_SYMLINK_NOFOLLOW);
-        }) != 0) {
+    struct statx sx {};
+    if (statxAt(fd, at.name, AT_SYMLINK_NOFOLLOW, sx) != 0) {
       return sysError("open", at.path, errno);
     }
-    if (!S_ISLNK(st.st_mode)) {
+    if (!S_ISLNK(sx.stx_mode)) {
       return PathNotFound("mkdir", at.path);
     }
     dfd = openBase(fd, at.name, false);
@@ -405,6 +395,10 @@ Result<Within> Tree::Holds(const Dir& d, const std::string& path) const {
       return Within::kYes;
     }
   }
+  // With nothing mounted in the tree, all of it is on its top's device.
+  if (!mounted_below_ && (*down)[0].dev != up[0].dev) {
+    return Within::kNo;
+  }
   // Otherwise the ".." links tell that `d` is no directory of the tree only
   // while both ways up stay in one mount up to where they meet, and nothing
   // is mounted in the tree: a directory of the tree is then reached from its
@@ -449,13 +443,13 @@ void Handle::Close() {
 }
 
 Result<FileInfo> Lstat(const At& at) {
-  struct stat st {};
+  struct statx sx {};
   if (onPath(at.path, [&] {
-        return ::fstatat(fdOf(at), nameOf(at), &st, AT_SYMLINK_NOFOLLOW);
+        return statxAt(fdOf(at), nameOf(at), AT_SYMLINK_NOFOLLOW, sx);
       }) != 0) {
     return sysError("lstat", at.path, errno);
   }
-  return infoOf(st);
+  return infoOf(sx);
 }
 
 Result<Dir> OpenDir(const At& at) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>      // remove
+#include <cstring>     // strerror
 #include <filesystem>  // test trees
 #include <functional>
 #include <string>
@@ -179,51 +181,28 @@ TEST(MakeDirAtTest, FailsWithItsOwnErrorWhereItsParentIsGone) {
 }
 
 // Whether a directory lies in a tree, as the file system's links to parents
-// tell it, and where they cannot tell: a mount that joins two trees.
+// tell it.
 TEST(TreeTest, TellsWhatLiesInIt) {
   TempDir t;
-  for (const char* d : {"top/in/deep", "beside/m", "top/in/mnt"}) {
-    stdfs::create_directories(t / d);
-  }
-  auto tree = fs::Tree::Open(t / "top");
-  ASSERT_TRUE(tree) << tree.error().Text();
+  stdfs::create_directories(t / "top/in/deep");
+  stdfs::create_directory(t / "beside");
 #ifndef _WIN32
   stdfs::create_directory_symlink("top/in", t / "lnk");
-  // Only root mounts; the rows that need it are left out otherwise. The
-  // tree knew nothing mounted in it when it was opened.
-  std::vector<std::string> mounted;
-  if (::geteuid() == 0) {
-    for (const auto& [what, where] :
-         {std::pair{"top/in", "beside/m"}, std::pair{"beside", "top/in/mnt"}}) {
-      if (::mount((t / what).c_str(), (t / where).c_str(), nullptr, MS_BIND,
-                  nullptr) == 0) {
-        mounted.push_back(t / where);
-      }
-    }
-  }
 #endif
+  auto tree = fs::Tree::Open(t / "top");
+  ASSERT_TRUE(tree) << tree.error().Text();
   struct Case {
     const char* dir;
     fs::Within want;
-    bool needs_mounts = false;
   } cases[] = {
-      {"top", fs::Within::kYes},
-      {"top/in/deep", fs::Within::kYes},
-      {"beside", fs::Within::kNo},
-      {".", fs::Within::kNo},
+      {"top", fs::Within::kYes},   {"top/in/deep", fs::Within::kYes},
+      {"beside", fs::Within::kNo}, {".", fs::Within::kNo},
 #ifndef _WIN32
       {"lnk", fs::Within::kYes},
-      // top/in under another name, in a tree that the ".." links show apart.
-      {"beside/m/deep", fs::Within::kMountOnTheWay, true},
 #endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dir);
-#ifndef _WIN32
-    if (c.needs_mounts && mounted.size() != 2) {
-      continue;
-    }
-#endif
     auto d = testsupport::OpenBase(t / c.dir);
     ASSERT_TRUE(d);
     auto within = tree->Holds(*d, t / c.dir);
@@ -233,19 +212,60 @@ TEST(TreeTest, TellsWhatLiesInIt) {
                            ? fs::Within::kUnknown
                            : c.want);
   }
-#ifndef _WIN32
-  if (mounted.size() == 2) {
-    // With a mount inside the tree, nothing outside it is known to lie
-    // outside: the mount may hold one of its directories.
-    auto d = testsupport::OpenBase(t / "beside");
-    auto again = fs::Tree::Open(t / "top");
-    ASSERT_TRUE(d && again);
-    auto within = again->Holds(*d, t / "beside");
-    ASSERT_TRUE(within);
-    EXPECT_EQ(*within, fs::Within::kMountOnTheWay);
+}
+
+// Where a mount joins two trees, the links to parents cannot tell: a
+// directory of the tree mounted elsewhere, or anything beside the tree once
+// something is mounted in it, may be one of its directories.
+TEST(TreeTest, AMountKeepsItsLinksFromTelling) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Win32 keeps no links to parents a handle can follow";
+#else
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "mounting needs root";
   }
-  for (auto at = mounted.rbegin(); at != mounted.rend(); ++at) {
-    ::umount2(at->c_str(), MNT_DETACH);
+  TempDir t;
+  for (const char* d : {"top/in/deep", "top/in/mnt", "beside/m"}) {
+    stdfs::create_directories(t / d);
+  }
+  auto before = fs::Tree::Open(t / "top");
+  ASSERT_TRUE(before);
+  // Undone on every way out, before the directory is removed.
+  struct Mounts {
+    std::vector<std::string> points;
+    ~Mounts() {
+      for (auto at = points.rbegin(); at != points.rend(); ++at) {
+        ::umount2(at->c_str(), MNT_DETACH);
+      }
+    }
+  } mounts;
+  for (const auto& [what, where] :
+       {std::pair{"top/in", "beside/m"}, std::pair{"beside", "top/in/mnt"}}) {
+    ASSERT_EQ(::mount((t / what).c_str(), (t / where).c_str(), nullptr, MS_BIND,
+                      nullptr),
+              0)
+        << std::strerror(errno);
+    mounts.points.push_back(t / where);
+  }
+  auto after = fs::Tree::Open(t / "top");
+  ASSERT_TRUE(after);
+  struct Case {
+    const fs::Tree* tree;
+    const char* dir;
+    fs::Within want;
+  } cases[] = {
+      // top/in under another name, in a tree the ".." links show apart.
+      {&*before, "beside/m/deep", fs::Within::kMountOnTheWay},
+      {&*before, "beside", fs::Within::kNo},
+      {&*after, "beside", fs::Within::kMountOnTheWay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    auto d = testsupport::OpenBase(t / c.dir);
+    ASSERT_TRUE(d);
+    auto within = c.tree->Holds(*d, t / c.dir);
+    ASSERT_TRUE(within) << within.error().Text();
+    EXPECT_EQ(*within, c.want);
   }
 #endif
 }

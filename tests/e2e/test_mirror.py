@@ -509,6 +509,25 @@ def swap_dir_for_link(path, target):
     return moved
 
 
+def runs_beside(swapper, stop, tavrin_cmd, tmp_path, conf, runs, src_before):
+    """Runs tavrin `runs` times while `swapper` runs beside it, until `stop`
+    is set at the end: each run mirrors or stops with one line, and the
+    source stays as `src_before`."""
+    t = threading.Thread(target=swapper)
+    t.start()
+    try:
+        for _ in range(runs):
+            p = subprocess.run([*tavrin_cmd, "-c", str(conf)], cwd=tmp_path,
+                               env=PLATFORM.environment({"TZ": "UTC", "PATH": "/usr/bin:/bin"}),
+                               capture_output=True, timeout=120)
+            assert p.returncode in (0, 1)
+            assert len(log_lines(p.stderr)) == p.returncode ^ 1
+            assert snapshot(tmp_path / "src") == src_before
+    finally:
+        stop.set()
+        t.join()
+
+
 def test_destination_swapped_for_a_link_during_runs_never_reaches_the_source(
         tavrin_cmd, tmp_path):
     # Another process, with write access to the destination's parent only,
@@ -537,19 +556,7 @@ def test_destination_swapped_for_a_link_during_runs_never_reaches_the_source(
                 os.unlink(path)
                 os.rename(moved, path)
 
-    t = threading.Thread(target=swapper)
-    t.start()
-    try:
-        for _ in range(4):
-            p = subprocess.run([*tavrin_cmd, "-c", str(conf)], cwd=tmp_path,
-                               env=PLATFORM.environment({"TZ": "UTC", "PATH": "/usr/bin:/bin"}),
-                               capture_output=True, timeout=120)
-            assert p.returncode in (0, 1)
-            assert len(log_lines(p.stderr)) == p.returncode ^ 1
-            assert snapshot(tmp_path / "src") == src_before
-    finally:
-        stop.set()
-        t.join()
+    runs_beside(swapper, stop, tavrin_cmd, tmp_path, conf, 4, src_before)
 
 
 def test_directory_emptied_away_for_a_link_during_runs_never_reaches_the_source(
@@ -628,19 +635,7 @@ def test_destination_parent_swapped_for_a_link_during_runs_never_reaches_the_sou
             os.unlink(parent)
             os.rename(moved, parent)
 
-    t = threading.Thread(target=swapper)
-    t.start()
-    try:
-        for _ in range(6):
-            p = subprocess.run([*tavrin_cmd, "-c", str(conf)], cwd=tmp_path,
-                               env=PLATFORM.environment({"TZ": "UTC", "PATH": "/usr/bin:/bin"}),
-                               capture_output=True, timeout=120)
-            assert p.returncode in (0, 1)
-            assert len(log_lines(p.stderr)) == p.returncode ^ 1
-            assert snapshot(tmp_path / "src") == src_before
-    finally:
-        stop.set()
-        t.join()
+    runs_beside(swapper, stop, tavrin_cmd, tmp_path, conf, 6, src_before)
 
 
 @pytest.mark.parametrize("kind", ["hard link", "symbolic link"])
