@@ -7,6 +7,7 @@
 
 #include "config/config.hpp"
 #include "fs/fs.hpp"
+#include "mirror.hpp"
 #include "proc/proc.hpp"
 
 namespace internal {

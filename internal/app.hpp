@@ -41,8 +41,4 @@ struct InitResult {
 };
 InitResult Init(Context ctx, const std::vector<Option>& opts);
 
-// Mirrors the tree under `srcDir` into `destDir`; the first failure, or none.
-base::Result<void> copyDir(const std::string& srcDir,
-                           const std::string& destDir);
-
 }  // namespace internal

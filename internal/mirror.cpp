@@ -9,10 +9,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "app.hpp"
 #include "fs/fs.hpp"
 
 namespace internal {
@@ -24,6 +24,12 @@ namespace {
 // that anybody may write and run.
 uint32_t permOf(const fs::FileInfo& info) {
   return info.is_link ? fs::NewFileMode() : info.mode & 0777;
+}
+
+void seam(DestMoment moment, const std::string& path) {
+  if (g_dest_seam) {
+    g_dest_seam(moment, path);
+  }
 }
 
 // Keeps the source's bytes out of reach of the destination: a destination
@@ -49,12 +55,37 @@ class Guard {
   // lies inside the source, are the destination's own.
   void SetDestRoot(const fs::FileInfo& id) { dest_root_ = id; }
 
+  // Whether a source entry has the file index `ino`, whatever its volume:
+  // where the system shows no mount points, an existing destination file
+  // with such an index may be another name of it.
+  bool MayBeSource(uint64_t ino) {
+    if (!indexed_) {
+      indexed_ = true;
+      index();
+    }
+    auto it = ids_.lower_bound({ino, 0});
+    return it != ids_.end() && it->first.first == ino;
+  }
+
   // Refuses the existing destination `destPath`, found as `found`, when it is
   // an entry of the source tree; `kind` is "file" or "directory".
   base::Result<void> NotSource(const fs::FileInfo& found,
                                const std::string& destPath, const char* kind) {
     if (const std::string* src = sourcePath(found)) {
       return isSource(kind, destPath, *src);
+    }
+    return {};
+  }
+
+  // As NotSource, for a destination file reached directly with one name that
+  // may yet be a source file mounted there, where mounts do not show: a file
+  // of the destination's own tree, where that lies inside the source, is
+  // only itself.
+  base::Result<void> NotMountedSourceFile(const fs::FileInfo& found,
+                                          const std::string& destPath) {
+    const std::string* src = sourcePath(found);
+    if (src != nullptr && !underDestRoot(*src)) {
+      return isSource("file", destPath, *src);
     }
     return {};
   }
@@ -97,6 +128,29 @@ class Guard {
     return {};
   }
 
+  // Refuses a directory on the destination root's way, `destPath`, opened as
+  // `found`, when it is a source directory: the root, or a directory about to
+  // be made in, would lie in the source where the configuration does not put
+  // it. `inside` says that the file system showed it below the source root;
+  // `other_name` that it may be a source directory under another name (a
+  // link, a mount).
+  base::Result<void> NotSourceWay(const fs::FileInfo& found,
+                                  const std::string& destPath, bool inside,
+                                  bool other_name) {
+    if (const std::string* src = sourcePath(found)) {
+      return isSource("directory", destPath, *src);
+    }
+    if (inside && !unlisted_) {
+      // Made after the source was indexed, by someone else.
+      return Refusal("the destination directory " + destPath +
+                     " lies in the source directory " + src_dir_);
+    }
+    if (inside || other_name) {
+      return provenOutside(destPath, "directory");
+    }
+    return {};
+  }
+
  private:
   base::Error isSource(const char* kind, const std::string& destPath,
                        const std::string& src) const {
@@ -130,7 +184,7 @@ class Guard {
       indexed_ = true;
       index();
     }
-    auto it = ids_.find({id.dev, id.ino});
+    auto it = ids_.find({id.ino, id.dev});
     if (it == ids_.end()) {
       return nullptr;
     }
@@ -195,7 +249,7 @@ class Guard {
   }
 
   void add(const fs::FileInfo& id, size_t n) {
-    ids_.emplace(std::make_pair(id.dev, id.ino), n);
+    ids_.emplace(std::make_pair(id.ino, id.dev), n);
   }
 
   const std::string src_dir_;
@@ -209,7 +263,8 @@ class Guard {
     std::string name;  // "" for the root
   };
   std::vector<Entry> entries_;
-  // The entries of the source by identity, and the paths asked for so far.
+  // The entries of the source by identity (file index first, then device),
+  // and the paths asked for so far.
   std::map<std::pair<uint64_t, uint64_t>, size_t> ids_;
   std::map<size_t, std::string> paths_;
 };
@@ -222,8 +277,10 @@ class Guard {
 base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
                             const fs::FileInfo& info, Guard& guard) {
   TAVRIN_TRY_ASSIGN(fs::File src, fs::OpenSource(srcFile));
+  seam(DestMoment::kBeforeMake, destFile.path);
   // Declared after `src`, so released before it on every way out.
   TAVRIN_TRY_ASSIGN(fs::File dst, fs::OpenDest(destFile));
+  seam(DestMoment::kOpened, destFile.path);
 
   // An existing file is emptied only once it is known not to be the source:
   // emptying it first would lose the very bytes about to be copied.
@@ -239,14 +296,22 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
     if (!dst_info.is_regular) {
       return fs::NotRegularFile(destFile.path);
     }
-    // A file with one name, reached directly, is nobody else's.
-    if (dst.ThroughLink() || dst_info.nlink > 1) {
+    // A file with one name, reached directly and mounted nowhere, is nobody
+    // else's. Where mounts do not show, its file index tells whether it may
+    // be a source file mounted there.
+    if (dst.ThroughLink() || dst_info.nlink > 1 || dst_info.mount_root) {
       TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(dst, destFile.path));
       TAVRIN_TRY(guard.NotSourceFile(id, destFile.path));
+    } else if (!fs::kMountsShown && guard.MayBeSource(dst_info.ino)) {
+      TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(dst, destFile.path));
+      TAVRIN_TRY(guard.NotMountedSourceFile(id, destFile.path));
     }
+    seam(DestMoment::kChecked, destFile.path);
     if (dst_info.size > 0) {
       TAVRIN_TRY(fs::Truncate(dst, destFile.path));
     }
+  } else {
+    seam(DestMoment::kChecked, destFile.path);
   }
 
   // Only a regular file's examined size is the size of what opens.
@@ -256,9 +321,22 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
   return fs::SetMode(dst, permOf(info), destFile.path);
 }
 
-// Open destination directories the mirroring holds at most, whatever the
-// depth (see fs::DirChain).
-constexpr size_t kHeldDestDirs = 6;
+// The destination root without trailing separators, as failures and the
+// seam name it; a root directory stays as it is.
+std::string rootEntry(const std::string& destDir) {
+  std::string entry = destDir;
+  const size_t keep = fs::VolumeLength(entry) + 1;
+  while (entry.size() > keep && fs::IsSeparator(entry.back())) {
+    entry.pop_back();
+  }
+  return entry;
+}
+
+// `path` made absolute and cleaned; "" when that fails.
+std::string absOrEmpty(const std::string& path) {
+  auto abs = fs::Abs(path);
+  return abs ? *abs : std::string();
+}
 
 // The visitor of copyDir's walk: mirrors one source entry. Every destination
 // directory is made or found and opened through its parent's handle, from the
@@ -266,16 +344,54 @@ constexpr size_t kHeldDestDirs = 6;
 // checked, whatever becomes of the path meanwhile.
 class Mirror {
  public:
-  // `root` is the destination root, opened, and its identity.
-  Mirror(const std::string& srcDir, const std::string& destDir,
-         fs::OpenedDir root, const fs::FileInfo& root_id)
+  Mirror(const std::string& srcDir, const std::string& destDir)
       : guard_(srcDir, destDir),
+        src_dir_(srcDir),
+        dest_dir_(destDir),
+        root_entry_(rootEntry(destDir)),
         clean_dest_(fs::Clean(destDir)),
-        dest_root_(root_id),
-        root_through_link_(root.found == fs::DirFound::kThroughLink),
-        dirs_(kHeldDestDirs) {
-    guard_.SetDestRoot(root_id);
+        dirs_(fs::kHeldDirs) {}
+
+  // Makes the destination root and its missing parents, or finds it, and
+  // opens it, once: everything below goes through this handle. Only the
+  // deepest directory on its way that exists is reached by path, links
+  // followed; that one, and any other found rather than made, is judged by
+  // its identity before anything is made in it or written below it: a
+  // source directory there stops the run, unless the configuration itself
+  // puts the destination at that place inside the source.
+  base::Result<void> MakeRoot() {
+    // The source's directories as the file system tells them without a walk;
+    // a source root that is no directory has none.
+    std::optional<fs::Tree> tree;
+    if (auto t = fs::Tree::Open(src_dir_); t) {
+      tree = std::move(*t);
+    }
+    abs_src_ = absOrEmpty(src_dir_);
+    nested_ = !abs_src_.empty() && isBelow(absOrEmpty(dest_dir_));
+    seam(DestMoment::kBeforeMake, root_entry_);
+    TAVRIN_TRY_ASSIGN(
+        fs::OpenedDir root,
+        fs::MkdirAll(dest_dir_, 0755,
+                     [&](const fs::OpenedDir& d,
+                         const std::string& path) -> base::Result<void> {
+                       const std::string& shown =
+                           path == dest_dir_ ? root_entry_ : path;
+                       seam(DestMoment::kOpened, shown);
+                       if (tree) {
+                         TAVRIN_TRY(judgeWay(*tree, d, path, shown));
+                       }
+                       seam(DestMoment::kChecked, shown);
+                       return {};
+                     }));
+    if (root.found == fs::DirFound::kCreated) {
+      seam(DestMoment::kOpened, root_entry_);
+      seam(DestMoment::kChecked, root_entry_);
+    }
+    // Its identity tells whether the source root is the same directory.
+    TAVRIN_TRY_ASSIGN(dest_root_, fs::Fstat(root.dir, root_entry_));
+    guard_.SetDestRoot(dest_root_);
     root_dir_ = std::move(root.dir);
+    return {};
   }
 
   base::Result<void> Visit(const fs::WalkEntry& e) {
@@ -290,19 +406,17 @@ class Mirror {
       if (info.is_dir && info.SameFile(dest_root_)) {
         return guard_.Refusal("source and destination are the same directory");
       }
-      if (root_through_link_) {
-        TAVRIN_TRY(guard_.NotSource(dest_root_, clean_dest_, "directory"));
-      }
       src_root_ = info;
-      TAVRIN_TRY(dirs_.Push(std::move(root_dir_), "", root_through_link_,
-                            clean_dest_));
+      TAVRIN_TRY(dirs_.Push(std::move(root_dir_), "", false, clean_dest_));
       devs_.push_back(dest_root_.dev);
       // The root's destination is the destination root, made and opened by
-      // copyDir; its mode stays as copyDir left it.
+      // MakeRoot; its mode stays as MakeRoot left it.
       if (info.is_dir) {
         return {};
       }
-      return copyFile(e.at, fs::At(clean_dest_), info, guard_);
+      TAVRIN_TRY_ASSIGN(const fs::Dir* root, dirs_.Top(clean_dest_));
+      return copyFile(e.at, fs::At(*root, fs::kThisDir, clean_dest_), info,
+                      guard_);
     }
 
     const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
@@ -320,21 +434,21 @@ class Mirror {
       return copyFile(e.at, dest, info, guard_);
     }
 
+    seam(DestMoment::kBeforeMake, destPath);
     TAVRIN_TRY_ASSIGN(fs::OpenedDir made, fs::MakeDirAt(dest, info.mode));
+    seam(DestMoment::kOpened, destPath);
     uint64_t dev = devs_.back();
     if (made.found != fs::DirFound::kCreated) {
       // One status per existing directory: it may be a source directory
       // under another name (a link, a mount).
       TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(made.dir, destPath));
       const bool through_link = made.found == fs::DirFound::kThroughLink;
-      TAVRIN_TRY(guard_.NotSourceDir(id, destPath, info, src_root_,
-                                     !through_link,
-                                     through_link || id.dev != dev));
+      const bool plain = !through_link && !id.mount_root;
+      TAVRIN_TRY(guard_.NotSourceDir(id, destPath, info, src_root_, plain,
+                                     !plain || id.dev != dev));
       dev = id.dev;
     }
-    if (g_dest_dir_seam) {
-      g_dest_dir_seam(destPath);
-    }
+    seam(DestMoment::kChecked, destPath);
     TAVRIN_TRY(dirs_.Push(std::move(made.dir), name,
                           made.found == fs::DirFound::kThroughLink, destPath));
     devs_.push_back(dev);
@@ -342,44 +456,109 @@ class Mirror {
   }
 
  private:
+  // Judges the directory `d` on the root's way, at `path` (`shown` in
+  // failures), found rather than made: see MakeRoot.
+  base::Result<void> judgeWay(const fs::Tree& tree, const fs::OpenedDir& d,
+                              const std::string& path,
+                              const std::string& shown) {
+    TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(d.dir, shown));
+    TAVRIN_TRY_ASSIGN(const fs::FileInfo top, fs::Fstat(tree.Top(), src_dir_));
+    if (path == dest_dir_ && id.SameFile(top)) {
+      return {};  // the same directory: the walk refuses it at the root
+    }
+    TAVRIN_TRY_ASSIGN(const fs::Within within, tree.Holds(d.dir, shown));
+    if (within == fs::Within::kNo || configuredPlace(tree, path, id)) {
+      return {};
+    }
+    return guard_.NotSourceWay(id, shown, within == fs::Within::kYes,
+                               within == fs::Within::kMountOnTheWay ||
+                                   d.found == fs::DirFound::kThroughLink ||
+                                   id.mount_root);
+  }
+
+  // Whether the absolute, cleaned path `abs` is the source root's or lies
+  // below it ("/a/bc" does not lie below "/a/b"; on Windows letter case
+  // aside, as the system reads names).
+  bool isBelow(const std::string& abs) const {
+    if (abs.empty() || abs.size() < abs_src_.size()) {
+      return false;
+    }
+    const auto fold = [](char c) {
+      return fs::kNativeStyle == fs::PathStyle::kWindows && c >= 'A' && c <= 'Z'
+                 ? static_cast<char>(c - 'A' + 'a')
+                 : c;
+    };
+    for (size_t i = 0; i < abs_src_.size(); ++i) {
+      if (fold(abs[i]) != fold(abs_src_[i])) {
+        return false;
+      }
+    }
+    return abs.size() == abs_src_.size() ||
+           fs::IsSeparator(abs[abs_src_.size()]) ||
+           fs::IsSeparator(abs_src_.back());
+  }
+
+  // Whether the directory at `path` on the root's way, examined as `id`, is
+  // where the configuration places it inside the source: the destination's
+  // path, made absolute and cleaned, lies below the source root's, so does
+  // `path`'s, and the names between the source root and `path` lead to `id`
+  // without following a link.
+  bool configuredPlace(const fs::Tree& tree, const std::string& path,
+                       const fs::FileInfo& id) const {
+    const std::string here = absOrEmpty(path);
+    if (!nested_ || !isBelow(here)) {
+      return false;
+    }
+    std::string_view rel = std::string_view(here).substr(abs_src_.size());
+    std::optional<fs::Dir> held;
+    const fs::Dir* at = &tree.Top();
+    while (!rel.empty()) {
+      while (!rel.empty() && fs::IsSeparator(rel[0])) {
+        rel.remove_prefix(1);
+      }
+      size_t end = 0;
+      while (end < rel.size() && !fs::IsSeparator(rel[end])) {
+        ++end;
+      }
+      if (end == 0) {
+        break;
+      }
+      const std::string name(rel.substr(0, end));
+      rel.remove_prefix(end);
+      auto next = fs::ReopenAt(*at, name.c_str(), path, fs::Follow::kNo);
+      if (!next) {
+        return false;
+      }
+      held = std::move(*next);
+      at = &*held;
+    }
+    const auto found = fs::Fstat(*at, path);
+    return found && found->SameFile(id);
+  }
+
   Guard guard_;
+  const std::string src_dir_;
+  const std::string dest_dir_;
+  const std::string root_entry_;
   const std::string clean_dest_;
-  const fs::FileInfo dest_root_;
-  const bool root_through_link_;
+  std::string abs_src_;         // the source root made absolute and cleaned
+  bool nested_ = false;         // the destination configured inside the source
+  fs::FileInfo dest_root_;      // identity of the destination root
   fs::Dir root_dir_;            // until the root's visit hands it to dirs_
   fs::FileInfo src_root_;       // identity of the source root, once visited
   fs::DirChain dirs_;           // the destination directories on the way down
   std::vector<uint64_t> devs_;  // their devices, by depth
 };
 
-// The destination root without trailing separators, so that a link there is
-// seen as such; a root directory stays as it is.
-std::string rootEntry(const std::string& destDir) {
-  std::string entry = destDir;
-  const size_t keep = fs::VolumeLength(entry) + 1;
-  while (entry.size() > keep && fs::IsSeparator(entry.back())) {
-    entry.pop_back();
-  }
-  return entry;
-}
-
 }  // namespace
 
-std::function<void(const std::string& dest_path)> g_dest_dir_seam;
+std::function<void(DestMoment moment, const std::string& dest_path)>
+    g_dest_seam;
 
 base::Result<void> copyDir(const std::string& srcDir,
                            const std::string& destDir) {
-  TAVRIN_TRY(fs::MkdirAll(destDir, 0755));
-  const std::string entry = rootEntry(destDir);
-  // The root is opened once; everything below goes through this handle. Its
-  // identity tells whether the source root is the same directory, and, when
-  // the root is a link, whether it leads into the source.
-  TAVRIN_TRY_ASSIGN(fs::OpenedDir root, fs::MakeDirAt(fs::At(entry), 0755));
-  TAVRIN_TRY_ASSIGN(const fs::FileInfo root_id, fs::Fstat(root.dir, entry));
-  if (g_dest_dir_seam) {
-    g_dest_dir_seam(entry);
-  }
-  Mirror mirror(srcDir, destDir, std::move(root), root_id);
+  Mirror mirror(srcDir, destDir);
+  TAVRIN_TRY(mirror.MakeRoot());
   return fs::Walk(
       srcDir, [&mirror](const fs::WalkEntry& e) { return mirror.Visit(e); });
 }

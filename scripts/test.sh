@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 # implementation: PyYAML, pyhcl, python-dotenv and the JDK's Properties.
 scripts/deps.sh python3 python3-pytest python3-pytest-xdist python3-yaml python3-pyhcl \
   python3-dotenv openjdk-17-jdk-headless
-# groff-base and man-db: the manual page is checked with both.
-scripts/deps.sh groff-base man-db
+# groff-base and man-db: the manual page is checked with both. strace: a test
+# checks the mirroring's system calls against its rule.
+scripts/deps.sh groff-base man-db strace
 scripts/build.sh -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON
 
 build_dir=${TAVRIN_BUILD_DIR:-build}

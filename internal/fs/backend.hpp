@@ -54,10 +54,15 @@ class FileAccess {
   }
 };
 
-// MkdirAt for what its quick way through the parent's handle left open:
-// MkdirAll's rules and failure texts for `at.path`, then whether that path
-// ends in a link.
-Result<DirReached> MkdirAtByPath(const At& at, uint32_t perm);
+// What MkdirAll's search for the deepest existing directory finds at `path`,
+// links followed: a directory, opened as a base (as MakeDirAt opens one), or
+// something else (`is_dir` false, nothing open). A failure (operation word
+// "open") when nothing can be opened there.
+struct PathBase {
+  Dir dir;
+  bool is_dir = false;
+};
+Result<PathBase> OpenPathBase(const std::string& path);
 
 // A write that took no bytes: operation word "write", `path`, "short write".
 Error ShortWrite(const std::string& path);

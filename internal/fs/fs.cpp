@@ -189,56 +189,6 @@ std::string ParentOf(std::string_view clean_path, PathStyle style) {
 
 // --- Directories ---
 
-Result<void> MkdirAll(const std::string& path, uint32_t perm) {
-  if (auto st = Stat(path); st) {
-    if (st->is_dir) {
-      return {};
-    }
-    return PathNotFound("mkdir", path);
-  }
-
-  // The parent: the path without its last element, trailing separators
-  // ignored. A path of one relative element has none; "/x" has the root.
-  // On Windows a drive or share prefix is no element: its directories exist
-  // or cannot be made.
-  const size_t vol_len = VolumeLength(path);
-  size_t end = path.size();
-  while (end > vol_len && IsSeparator(path[end - 1])) {
-    --end;
-  }
-  while (end > vol_len && !IsSeparator(path[end - 1])) {
-    --end;
-  }
-  if (end > vol_len) {
-    size_t parent_end = end;
-    while (parent_end > vol_len && IsSeparator(path[parent_end - 1])) {
-      --parent_end;
-    }
-    const std::string parent = parent_end == vol_len
-                                   ? path.substr(0, vol_len) + kSeparator
-                                   : path.substr(0, parent_end);
-    TAVRIN_TRY(MkdirAll(parent, perm));
-  }
-
-  if (auto r = Mkdir(path, perm); !r) {
-    // Someone else (or a ".." element naming an existing directory) may have
-    // made it meanwhile.
-    if (auto st = Stat(path); st && st->is_dir) {
-      return {};
-    }
-    return r;
-  }
-  return {};
-}
-
-Result<DirReached> MkdirAtByPath(const At& at, uint32_t perm) {
-  TAVRIN_TRY(MkdirAll(at.path, perm));
-  auto self = Lstat(at.path);
-  return self && self->is_link ? DirReached::kThroughLink : DirReached::kPlain;
-}
-
-// --- The chain of open directories ---
-
 namespace {
 
 // A failure whose text is ours rather than the system's.
@@ -249,6 +199,126 @@ Error fixedText(std::string op, const std::string& path, std::string message) {
   e.message = std::move(message);
   return e;
 }
+
+// The end of `path`'s parent in it: `path` without its last element and the
+// separators before it, trailing separators ignored; npos when a path of one
+// relative element, or a root, has none. On Windows a drive or share prefix
+// is no element: its directories exist or cannot be made.
+size_t parentEnd(const std::string& path) {
+  const size_t vol_len = VolumeLength(path);
+  size_t end = path.size();
+  while (end > vol_len && IsSeparator(path[end - 1])) {
+    --end;
+  }
+  while (end > vol_len && !IsSeparator(path[end - 1])) {
+    --end;
+  }
+  if (end <= vol_len) {
+    return std::string::npos;
+  }
+  while (end > vol_len && IsSeparator(path[end - 1])) {
+    --end;
+  }
+  return end;
+}
+
+// The last element of `path`, trailing separators ignored; "" for a root.
+std::string lastElement(const std::string& path) {
+  const size_t vol_len = VolumeLength(path);
+  size_t end = path.size();
+  while (end > vol_len && IsSeparator(path[end - 1])) {
+    --end;
+  }
+  size_t begin = end;
+  while (begin > vol_len && !IsSeparator(path[begin - 1])) {
+    --begin;
+  }
+  return path.substr(begin, end - begin);
+}
+
+}  // namespace
+
+Error DanglingLink(std::string op, const std::string& path) {
+  return fixedText(std::move(op), path, "the link's target does not exist");
+}
+
+Result<OpenedDir> MkdirAll(const std::string& path, uint32_t perm,
+                           const DirCheck& check) {
+  // The way: `path`, its parent, and so on up to one without a parent. "/x"
+  // has the root as its parent ("C:\" on Windows).
+  std::vector<std::string> way{path};
+  for (;;) {
+    const std::string& p = way.back();
+    const size_t end = parentEnd(p);
+    if (end == std::string::npos) {
+      break;
+    }
+    const size_t vol_len = VolumeLength(p);
+    way.push_back(end == vol_len ? p.substr(0, vol_len) + kSeparator
+                                 : p.substr(0, end));
+  }
+
+  // The deepest directory of the way that exists; whatever keeps one from
+  // opening (it is missing, or cannot be reached) sends the search up, as
+  // it would a failed query of its status.
+  OpenedDir at;
+  at.found = DirFound::kExisting;
+  size_t made_from = 0;  // way[made_from - 1] ... way[0] are to be made
+  std::optional<Error> top_failure;
+  for (; made_from < way.size(); ++made_from) {
+    auto opened = OpenPathBase(way[made_from]);
+    if (!opened) {
+      top_failure = opened.error();
+      continue;
+    }
+    if (!opened->is_dir) {
+      return PathNotFound("mkdir", way[made_from]);
+    }
+    at.dir = std::move(opened->dir);
+    break;
+  }
+  std::string at_path;
+  if (made_from < way.size()) {
+    at_path = way[made_from];
+  } else {
+    // Nothing on the way exists: a relative path is made in the working
+    // directory (of its drive, on Windows); a root that is missing cannot be.
+    const std::string& top = way.back();
+    const size_t vol_len = VolumeLength(top);
+    if (lastElement(top).empty()) {
+      Error e = *top_failure;
+      e.op = "mkdir";
+      return e;
+    }
+    at_path = top.substr(0, vol_len) + ".";
+    auto wd = OpenPathBase(at_path);
+    if (!wd || !wd->is_dir) {
+      Error e = wd ? PathNotFound("mkdir", top) : wd.error();
+      e.op = "mkdir";
+      e.path = top;
+      return e;
+    }
+    at.dir = std::move(wd->dir);
+  }
+  if (check) {
+    TAVRIN_TRY(check(at, at_path));
+  }
+  while (made_from-- > 0) {
+    const std::string& p = way[made_from];
+    const std::string name = lastElement(p);
+    TAVRIN_TRY_ASSIGN(OpenedDir next,
+                      MakeDirAt(At(at.dir, name.c_str(), p), perm));
+    if (check && next.found != DirFound::kCreated) {
+      TAVRIN_TRY(check(next, p));
+    }
+    at = std::move(next);
+  }
+  return at;
+}
+
+// --- The chain of open directories ---
+
+namespace {
 
 Error replaced(const std::string& path) {
   return fixedText("open", path, "the directory was replaced during the run");
@@ -409,9 +479,6 @@ Error ShortWrite(const std::string& path) {
 // --- The tree walk ---
 
 namespace {
-
-// Open directories the walk holds at most, whatever the depth (see DirChain).
-constexpr size_t kHeldDirs = 6;
 
 // The walk keeps its own stack, one frame per directory on the way down, so
 // that no depth the file system allows exhausts the thread's stack.

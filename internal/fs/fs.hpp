@@ -102,6 +102,11 @@ struct FileInfo {
   uint64_t size = 0;
   uint64_t nlink =
       1;  // names of the file: above 1, other paths reach its bytes
+  // The root of a mount (a bind mount of a directory or a file, a mounted
+  // volume): another name of what is mounted there. Told by Fstat on POSIX
+  // (Linux 5.8 and later); always false on Win32, which shows a mounted
+  // volume as a reparse point (a link).
+  bool mount_root = false;
 
   bool SameFile(const FileInfo& other) const {
     return dev == other.dev && ino == other.ino;
@@ -109,10 +114,12 @@ struct FileInfo {
 };
 
 // Status of `path`, links followed. A missing entry (ENOENT, ENOTDIR) is an
-// Error of kind kNotFound; operation word "stat".
+// Error of kind kNotFound; operation word "stat" (Win32: the call that
+// failed, "CreateFile" as a rule).
 Result<FileInfo> Stat(const std::string& path);
 
-// Status of `path` itself, links not followed; operation word "lstat".
+// Status of `path` itself, links not followed; operation word "lstat" (Win32:
+// the call that failed, "CreateFile" as a rule).
 Result<FileInfo> Lstat(const std::string& path);
 
 // The content of the file at `path`, read until its end or until `max_bytes`
@@ -140,24 +147,24 @@ std::string SystemText(uint32_t code);
 // HANDLE on Win32. Nothing open is -1 on both (INVALID_HANDLE_VALUE).
 inline constexpr intptr_t kNoHandle = -1;
 
-// --- Directories (MkdirAll in fs.cpp, the rest in the backend) ---
-
-// One level: creates directory `path` requesting the permission bits `perm`
-// (reduced by the umask on POSIX, ignored on Win32); operation word "mkdir".
-Result<void> Mkdir(const std::string& path, uint32_t perm);
+// --- Directories (MkdirAll and DirChain in fs.cpp, the rest in the backend)
+// ---
 
 // The failure a file standing in the way of a directory gives: operation word
 // `op`, `path`, and the system's text for path-not-found (ENOTDIR's on POSIX,
 // code 3's on Win32).
 Error PathNotFound(std::string op, const std::string& path);
 
-// Creates directory `path` and its missing parents, each requesting `perm`.
-// A path that already names a directory (links followed) is success and
-// changes nothing; one that names anything else fails with "mkdir", the path
-// and PathNotFound's text. Parents come first; a creation that fails while the
-// path has meanwhile become a directory is success. Failures name the
-// directory whose creation failed.
-Result<void> MkdirAll(const std::string& path, uint32_t perm);
+// The failure for a destination entry that is a link whose target does not
+// exist: operation word `op`, `path`, "the link's target does not exist".
+// Nothing is ever made through such a link: it would appear wherever the link
+// points, the source included.
+Error DanglingLink(std::string op, const std::string& path);
+
+// Whether Fstat tells a mount root (FileInfo::mount_root). Where it does not
+// (Win32: Wine shows a Linux bind mount as an ordinary entry), nothing but
+// its identity tells that an entry is another name of one elsewhere.
+inline constexpr bool kMountsShown = kNativeStyle != PathStyle::kWindows;
 
 // An open native handle, owned: closed by Close or the destructor, failures
 // to close ignored. Move-only. Dir and File each hold one.
@@ -194,14 +201,10 @@ class Dir {
  public:
   Dir() = default;
 
-  // Opens the directory at `path` (links followed) only as a base for the
-  // operations below, not for listing; needs no read permission on it.
-  // Operation word "open".
-  static Result<Dir> OpenBase(const std::string& path);
-
   bool IsOpen() const { return handle_.IsOpen(); }
   // Whether a file created here with 0666 gets exactly NewFileMode(): no
-  // inherited access list changes it. Known only for OpenBase directories.
+  // inherited access list changes it. Known only for directories that
+  // MakeDirAt and MkdirAll open.
   bool PlainCreateMode() const { return plain_create_mode_; }
   intptr_t Native() const { return handle_.Native(); }
   void Close() { handle_.Close(); }
@@ -212,14 +215,19 @@ class Dir {
   bool plain_create_mode_ = false;
 };
 
+// The name that stands for an open directory itself in an At on it ("." on
+// POSIX; none on Win32, where an open relative to a handle without a name
+// opens what the handle is).
+inline constexpr const char* kThisDir =
+    kNativeStyle == PathStyle::kWindows ? "" : ".";
+
 // Where an operation acts: the entry `name` of the open directory `dir`, or,
 // when there is no open directory, `path`. Either way failures name `path`.
-// `name` is the last element of `path`; both live as long as the At, which
-// is why a temporary path is refused.
-// POSIX resolves every operation below through `dir`. Win32 does so where a
-// path must not be trusted between check and use, for the destination:
-// MakeDirAt and OpenDest; Lstat, MkdirAt, OpenDir and OpenSource go by `path`
-// there.
+// `name` is the last element of `path` (or kThisDir); both live as long as
+// the At, which is why a temporary path is refused.
+// POSIX resolves every operation below through `dir`. So does Win32 for
+// MakeDirAt, OpenDest and OpenDir; its Lstat and OpenSource, which only ever
+// look at the source, go by `path`.
 struct At {
   explicit At(const std::string& full_path) : path(full_path) {}
   explicit At(std::string&&) = delete;
@@ -232,30 +240,14 @@ struct At {
   const std::string& path;
 };
 
-// Status of the open directory `d` (its identity); operation word "stat".
+// Status of the open directory `d`: its identity, and on POSIX whether it is
+// a mount root. Operation word "stat" (Win32: "GetFileInformationByHandle" or
+// "GetFileInformationByHandleEx", the call that failed).
 Result<FileInfo> Fstat(const Dir& d, const std::string& path);
 
-// Whether the open directory `d` is the entry examined as `id`: whether
-// Fstat(d) would give `id`'s identity. On Win32 the file indexes are compared
-// first and the volumes only when those match (see Identity).
-Result<bool> SameFile(const Dir& d, const std::string& path,
-                      const FileInfo& id);
-
 // Status of the entry at `at` itself, links not followed; operation word
-// "lstat".
+// "lstat" (Win32: the call that failed, "CreateFile" as a rule).
 Result<FileInfo> Lstat(const At& at);
-
-// How MkdirAt found the directory it stands for.
-enum class DirReached {
-  kPlain,        // made now, or an existing directory entry
-  kThroughLink,  // `at` is a symbolic link (Win32: or junction) to a directory
-};
-
-// Creates directory `at` requesting `perm`, through its parent's handle, with
-// MkdirAll's outcome: an existing directory (links followed) is success, and
-// every other case is settled by MkdirAll(at.path, perm). Telling a link from
-// a directory costs nothing beyond the query that finds the entry existing.
-Result<DirReached> MkdirAt(const At& at, uint32_t perm);
 
 // How MakeDirAt found the destination directory it opened.
 enum class DirFound {
@@ -270,14 +262,79 @@ struct OpenedDir {
   DirFound found = DirFound::kCreated;
 };
 
-// Creates directory `at` requesting `perm`, or finds it there, and opens it
-// as a base (as Dir::OpenBase does) in the same step, relative to `at.dir`
-// when there is one: the handle is the directory the entry named at that
-// moment, whatever becomes of the entry afterwards. The entry's last element
-// is followed only when it is a link there; the caller checks such a
-// directory's identity (Fstat) before writing into it. Failures read as
-// MkdirAll's for `at.path`.
+// Creates directory `at` requesting `perm` (reduced by the umask on POSIX,
+// ignored on Win32), or finds it there, and opens it as a base, in one step
+// relative to `at.dir`, which must be open: the handle is the directory the
+// entry named at that moment, whatever becomes of the entry afterwards.
+// Nothing goes by path and nothing is made through a link: a link there is
+// followed only to open the directory it leads to, whose identity the
+// caller checks (Fstat) before writing into it. Failures name `at.path`:
+// "mkdir" with the system's text when making the entry fails, PathNotFound
+// when something other than a directory stands there, DanglingLink("mkdir")
+// for a link that leads nowhere, and "open" with the system's text when
+// opening the entry fails (Win32: "mkdir" for both, one call doing both).
 Result<OpenedDir> MakeDirAt(const At& at, uint32_t perm);
+
+// Called by MkdirAll with each directory of the way it opened but did not
+// make, and its path, before anything is made in it; an error ends MkdirAll.
+using DirCheck =
+    std::function<Result<void>(const OpenedDir& dir, const std::string& path)>;
+
+// Creates directory `path` and its missing parents, each requesting `perm`,
+// and opens it as a base. A path that already names a directory (links
+// followed) changes nothing; one that names anything else fails with
+// PathNotFound("mkdir", path). Parents come first, and a creation that fails
+// because the entry has meanwhile become a directory is success. Failures
+// name the directory whose creation failed, as a prefix of `path` as written.
+// Only the deepest directory of the way that exists is opened by its path,
+// links followed as the configuration means them; everything below it is
+// made and opened by MakeDirAt through its parent's handle. `check`, when
+// set, sees that deepest directory and every later one not made by this call.
+Result<OpenedDir> MkdirAll(const std::string& path, uint32_t perm,
+                           const DirCheck& check = nullptr);
+
+// Whether a directory lies in a tree, as the file system's own links to
+// parents ("..") tell it.
+enum class Within {
+  kYes,
+  kNo,
+  // The ".." links do not settle it: a mount on the way up from either
+  // directory or below the tree's top joins trees that they do not show (the
+  // directory may be a source directory under another name).
+  kMountOnTheWay,
+  // The system keeps no ".." links a handle can follow (Win32).
+  kUnknown,
+};
+
+// The tree under an open directory, as far as it can be known without
+// walking it: the way up from its top, and whether anything is mounted in it.
+class Tree {
+ public:
+  // The tree under the directory at `path`, its last element not followed;
+  // operation word "open" (Win32: "CreateFile"), or "stat" for examining it.
+  static Result<Tree> Open(const std::string& path);
+
+  const Dir& Top() const { return top_; }
+  // Whether the open directory `d` is the top or lies below it. Failures
+  // name `path`, `d`'s path, operation word "open" or "stat".
+  Result<Within> Holds(const Dir& d, const std::string& path) const;
+
+ private:
+  struct Step {
+    uint64_t dev = 0;
+    uint64_t ino = 0;
+    bool mount_root = false;
+  };
+  // The steps from `d` up to the root of the file-system hierarchy, or
+  // nothing when a mount root on them cannot be told.
+  static Result<std::optional<std::vector<Step>>> wayUp(
+      const Dir& d, const std::string& path);
+  static bool mountedBelow(const Dir& top);
+
+  Dir top_;
+  std::optional<std::vector<Step>> way_up_;  // nothing: Holds cannot tell
+  bool mounted_below_ = true;
+};
 
 // Opens the directory `name` of the open directory `parent` again as a base,
 // not following a link in `name` unless `follow`; operation word "open" with
@@ -288,8 +345,15 @@ Result<Dir> ReopenAt(const Dir& parent, const char* name,
 
 // Opens the parent of the open directory `child` as a base, where the system
 // can ("..": POSIX); otherwise, or on failure, nothing, and the caller goes
-// down from an ancestor instead.
+// down from an ancestor instead. (Win32 has no such link to follow.)
 std::optional<Dir> OpenParent(const Dir& child);
+
+// Open directories one chain (below) holds at most. The mirroring keeps three
+// chains at once: the walk of the source, the destination's directories and
+// the guard's own walk of the source. With one directory more being opened in
+// each and one file open for reading and one for writing, a run stays within
+// 16 descriptors (the three standard streams included) whatever the depth.
+inline constexpr size_t kHeldDirs = 3;
 
 // A chain of open directories from a root down, by depth, holding at most a
 // fixed number of handles whatever its length: beyond them, the shallowest
@@ -446,11 +510,15 @@ uint32_t NewFileMode();
 Result<File> OpenSource(const At& at);
 
 // Opens the file at `at` for reading and writing, creating it requesting 0666
-// when it is missing. An existing file is not emptied here: the caller checks
-// its identity (SameFile) and kind (Fstat) and then calls Truncate. Opening an
-// existing entry never waits (a pipe, a device). Operation word "open"; a
-// directory in the way gives the system's "is a directory" text, an entry
-// that cannot be opened as a file at all (a socket) NotRegularFile's.
+// when it is missing, relative to `at.dir` when there is one. Only a new entry
+// is ever made: an existing one is opened as it is, a link there is followed
+// to an existing file only (File::ThroughLink), and a link whose target does
+// not exist fails with DanglingLink("open"). An existing file is not emptied
+// here: the caller checks its identity (SameFile) and kind (Fstat) and then
+// calls Truncate. Opening an existing entry never waits (a pipe, a device).
+// Operation word "open"; a directory in the way gives the system's "is a
+// directory" text (Win32: our own), an entry that cannot be opened as a file
+// at all (a socket) NotRegularFile's.
 Result<File> OpenDest(const At& at);
 
 // The failure for a destination that exists and is neither a regular file
@@ -460,14 +528,16 @@ Error NotRegularFile(const std::string& path);
 // How much of an open file's identity Fstat asks for.
 enum class Identity {
   kWhole,
-  // dev and ino left at 0 on Win32, where asking for the volume's serial
-  // number costs more than the rest: Wine fetches it from another process.
-  // POSIX gives the identity anyway.
+  // dev left at 0 on Win32, where asking for the volume's serial number
+  // costs more than the rest: Wine fetches it from another process. ino is
+  // the file index there, which costs little. POSIX gives the identity
+  // anyway.
   kLeftOut,
 };
 
-// Status of the open file `f` (identity, size, mode); operation word "open",
-// since it belongs to opening. Remembers the mode for SetMode.
+// Status of the open file `f` (identity, size, mode, whether it is a mount
+// root); operation word "open", since it belongs to opening. Remembers the
+// mode for SetMode.
 Result<FileInfo> Fstat(File& f, const std::string& path,
                        Identity identity = Identity::kWhole);
 

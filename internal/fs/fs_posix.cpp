@@ -1,16 +1,20 @@
 #include "fs/fs.hpp"
 
-#include <dirent.h>     // getdents64, struct dirent64
-#include <fcntl.h>      // open, openat
-#include <sys/stat.h>   // stat, lstat, fstatat, mkdirat, fchmod, umask
-#include <sys/xattr.h>  // getxattr
-#include <unistd.h>  // read, write, close, getcwd, ftruncate, copy_file_range
+#include <dirent.h>         // getdents64, struct dirent64
+#include <fcntl.h>          // open, openat
+#include <sys/stat.h>       // statx, mkdirat, fchmod, umask
+#include <sys/sysmacros.h>  // makedev
+#include <sys/xattr.h>      // fgetxattr
+#include <unistd.h>  // read, write, close, getcwd, readlink, copy_file_range
 
 #include <algorithm>  // min
 #include <cerrno>
+#include <cstdio>   // snprintf
 #include <cstring>  // strerror
 #include <memory>   // unique_ptr
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "fs/backend.hpp"
 
@@ -28,16 +32,22 @@ Error sysError(std::string op, const std::string& path, int err) {
   return e;
 }
 
-FileInfo infoOf(const struct stat& st) {
+// What `statx` asks for: the status `stat` gives, and whether the entry is a
+// mount root (which needs no more than the same call).
+constexpr unsigned kStatxMask = STATX_BASIC_STATS;
+
+FileInfo infoOf(const struct statx& sx) {
   FileInfo info;
-  info.mode = static_cast<uint32_t>(st.st_mode & 07777);
-  info.is_dir = S_ISDIR(st.st_mode);
-  info.is_link = S_ISLNK(st.st_mode);
-  info.is_regular = S_ISREG(st.st_mode);
-  info.dev = static_cast<uint64_t>(st.st_dev);
-  info.ino = static_cast<uint64_t>(st.st_ino);
-  info.size = static_cast<uint64_t>(st.st_size);
-  info.nlink = static_cast<uint64_t>(st.st_nlink);
+  info.mode = static_cast<uint32_t>(sx.stx_mode & 07777);
+  info.is_dir = S_ISDIR(sx.stx_mode);
+  info.is_link = S_ISLNK(sx.stx_mode);
+  info.is_regular = S_ISREG(sx.stx_mode);
+  info.dev = static_cast<uint64_t>(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+  info.ino = sx.stx_ino;
+  info.size = sx.stx_size;
+  info.nlink = sx.stx_nlink;
+  info.mount_root =
+      (sx.stx_attributes_mask & sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
   return info;
 }
 
@@ -74,14 +84,45 @@ const char* nameOf(const At& at) {
   return at.dir != nullptr ? at.name : at.path.c_str();
 }
 
-// Whether a file created in the directory at `path` gets its mode from 0666
+// Status of the entry `name` relative to `dirfd` (identity, kind, size,
+// mount root), with the *at calls' `flags`; -1 with errno on failure.
+int statxAt(int dirfd, const char* name, int flags, struct statx& sx) {
+  return retry([&] { return ::statx(dirfd, name, flags, kStatxMask, &sx); });
+}
+
+// Status of the open descriptor `fd`.
+int statxOf(int fd, struct statx& sx) {
+  return statxAt(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, sx);
+}
+
+// Whether a file created in the open directory `fd` gets its mode from 0666
 // and the umask alone: true unless the directory carries a default access
-// list (or we cannot tell).
-bool plainCreateMode(const std::string& path) {
-  const ssize_t n = retry([&] {
-    return ::getxattr(path.c_str(), "system.posix_acl_default", nullptr, 0);
-  });
+// list (or we cannot tell: a descriptor opened as a path only answers
+// nothing).
+bool plainCreateMode(int fd) {
+  const ssize_t n = retry(
+      [&] { return ::fgetxattr(fd, "system.posix_acl_default", nullptr, 0); });
   return n < 0 && (errno == ENODATA || errno == ENOTSUP);
+}
+
+// Opens the directory `name` relative to `dirfd` as a base, not following a
+// link in `name` when `nofollow`: for reading where that is allowed, so that
+// its access list can be asked through the descriptor, else as a path only
+// (a base for *at calls needs no read permission, so a destination directory
+// made from a write-only source directory still works). -1 with errno on
+// failure.
+int openBase(int dirfd, const char* name, bool nofollow) {
+  const int flags = O_DIRECTORY | O_CLOEXEC | (nofollow ? O_NOFOLLOW : 0);
+  int fd = retry([&] { return ::openat(dirfd, name, O_RDONLY | flags); });
+  if (fd < 0 && errno == EACCES) {
+    fd = retry([&] { return ::openat(dirfd, name, O_PATH | flags); });
+  }
+  return fd;
+}
+
+Dir baseDir(int fd) {
+  return DirAccess::Make(
+      fd, plainCreateMode(fd) ? CreateMode::kPlain : CreateMode::kUnknown);
 }
 
 // The kernel copy is given up for the rest of the run once the system says it
@@ -92,19 +133,22 @@ bool g_copy_range_unusable = false;
 }  // namespace
 
 Result<FileInfo> Stat(const std::string& path) {
-  struct stat st {};
-  if (onPath(path, [&] { return ::stat(path.c_str(), &st); }) != 0) {
+  struct statx sx {};
+  if (onPath(path, [&] { return statxAt(AT_FDCWD, path.c_str(), 0, sx); }) !=
+      0) {
     return sysError("stat", path, errno);
   }
-  return infoOf(st);
+  return infoOf(sx);
 }
 
 Result<FileInfo> Lstat(const std::string& path) {
-  struct stat st {};
-  if (onPath(path, [&] { return ::lstat(path.c_str(), &st); }) != 0) {
+  struct statx sx {};
+  if (onPath(path, [&] {
+        return statxAt(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, sx);
+      }) != 0) {
     return sysError("lstat", path, errno);
   }
-  return infoOf(st);
+  return infoOf(sx);
 }
 
 Result<std::string> ReadFile(const std::string& path, size_t max_bytes) {
@@ -162,78 +206,56 @@ Error PathNotFound(std::string op, const std::string& path) {
   return e;
 }
 
-Result<void> Mkdir(const std::string& path, uint32_t perm) {
-  if (onPath(path, [&] {
-        return ::mkdir(path.c_str(), static_cast<mode_t>(perm & 0777));
-      }) != 0) {
-    return sysError("mkdir", path, errno);
+Result<PathBase> OpenPathBase(const std::string& path) {
+  const int fd =
+      onPath(path, [&] { return openBase(AT_FDCWD, path.c_str(), false); });
+  if (fd >= 0) {
+    return PathBase{baseDir(fd), true};
   }
-  return {};
-}
-
-Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
-  if (at.dir != nullptr) {
-    const int fd = fdOf(at);
-    if (onPath(at.path, [&] {
-          return ::mkdirat(fd, at.name, static_cast<mode_t>(perm & 0777));
-        }) == 0) {
-      return DirReached::kPlain;
-    }
-    // Not following a link here costs nothing and tells it from a directory.
-    struct stat st {};
-    if (errno == EEXIST && retry([&] {
-                             return ::fstatat(fd, at.name, &st,
-                                              AT_SYMLINK_NOFOLLOW);
-                           }) == 0) {
-      if (S_ISDIR(st.st_mode)) {
-        return DirReached::kPlain;
-      }
-      if (S_ISLNK(st.st_mode) &&
-          retry([&] { return ::fstatat(fd, at.name, &st, 0); }) == 0 &&
-          S_ISDIR(st.st_mode)) {
-        return DirReached::kThroughLink;
-      }
-    }
+  const int err = errno;
+  struct statx sx {};
+  if (err == ENOTDIR && statxAt(AT_FDCWD, path.c_str(), 0, sx) == 0 &&
+      !S_ISDIR(sx.stx_mode)) {
+    return PathBase{};
   }
-  // Anything unusual gets the full rules and their exact failure texts.
-  return MkdirAtByPath(at, perm);
+  return sysError("open", path, err);
 }
 
 Result<OpenedDir> MakeDirAt(const At& at, uint32_t perm) {
-  const int fd = fdOf(at);
-  const char* name = nameOf(at);
+  const int fd = static_cast<int>(at.dir->Native());
   OpenedDir out;
   if (onPath(at.path, [&] {
-        return ::mkdirat(fd, name, static_cast<mode_t>(perm & 0777));
+        return ::mkdirat(fd, at.name, static_cast<mode_t>(perm & 0777));
       }) != 0) {
     if (errno != EEXIST) {
-      // MkdirAll's rules and texts (a missing parent, a NUL byte, ...).
-      TAVRIN_TRY(MkdirAll(at.path, perm));
+      return sysError("mkdir", at.path, errno);
     }
     out.found = DirFound::kExisting;
   }
-  // O_PATH: a base for *at calls needs no read permission, so a destination
-  // directory made from a write-only source directory still works.
-  constexpr int kBase = O_PATH | O_DIRECTORY | O_CLOEXEC;
-  int dfd = retry([&] { return ::openat(fd, name, kBase | O_NOFOLLOW); });
-  if (dfd < 0) {
-    // Not a directory itself: a link to one is followed, and the caller
-    // checks what it leads to; anything else is in the way.
-    struct stat st {};
-    if (retry([&] { return ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW); }) ==
-            0 &&
-        S_ISLNK(st.st_mode)) {
-      dfd = retry([&] { return ::openat(fd, name, kBase); });
-      out.found = DirFound::kThroughLink;
+  int dfd = openBase(fd, at.name, true);
+  if (dfd < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+    // Not a directory itself: a link is followed to the directory it leads
+    // to, which the caller checks; anything else is in the way.
+    struct statx sx {};
+    if (statxAt(fd, at.name, AT_SYMLINK_NOFOLLOW, sx) != 0) {
+      return sysError("open", at.path, errno);
     }
-    if (dfd < 0) {
-      TAVRIN_TRY(MkdirAll(at.path, perm));
+    if (!S_ISLNK(sx.stx_mode)) {
       return PathNotFound("mkdir", at.path);
     }
+    dfd = openBase(fd, at.name, false);
+    if (dfd < 0 && errno == ENOENT) {
+      return DanglingLink("mkdir", at.path);
+    }
+    if (dfd < 0 && errno == ENOTDIR) {
+      return PathNotFound("mkdir", at.path);
+    }
+    out.found = DirFound::kThroughLink;
   }
-  out.dir =
-      DirAccess::Make(dfd, plainCreateMode(at.path) ? CreateMode::kPlain
-                                                    : CreateMode::kUnknown);
+  if (dfd < 0) {
+    return sysError("open", at.path, errno);
+  }
+  out.dir = baseDir(dfd);
   return out;
 }
 
@@ -249,6 +271,155 @@ Result<Dir> ReopenAt(const Dir& parent, const char* name,
     return sysError("open", path, errno);
   }
   return DirAccess::Make(fd, CreateMode::kUnknown);
+}
+
+// --- Trees ---
+
+Result<Tree> Tree::Open(const std::string& path) {
+  const int fd = onPath(path, [&] {
+    return ::openat(AT_FDCWD, path.c_str(),
+                    O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  });
+  if (fd < 0) {
+    return sysError("open", path, errno);
+  }
+  Tree tree;
+  tree.top_ = DirAccess::Make(fd, CreateMode::kUnknown);
+  TAVRIN_TRY_ASSIGN(tree.way_up_, wayUp(tree.top_, path));
+  tree.mounted_below_ = mountedBelow(tree.top_);
+  return tree;
+}
+
+Result<std::optional<std::vector<Tree::Step>>> Tree::wayUp(
+    const Dir& d, const std::string& path) {
+  std::vector<Step> steps;
+  Handle up;  // the directory last reached, when it is not `d`
+  int fd = static_cast<int>(d.Native());
+  for (;;) {
+    struct statx sx {};
+    if (statxOf(fd, sx) != 0) {
+      return sysError("stat", path, errno);
+    }
+    if ((sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) == 0) {
+      return std::optional<std::vector<Step>>();  // a kernel before 5.8
+    }
+    const FileInfo info = infoOf(sx);
+    // The top of the hierarchy is its own parent.
+    if (!steps.empty() && steps.back().dev == info.dev &&
+        steps.back().ino == info.ino) {
+      return std::optional<std::vector<Step>>(std::move(steps));
+    }
+    steps.push_back({info.dev, info.ino, info.mount_root});
+    const int parent = retry(
+        [&] { return ::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC); });
+    if (parent < 0) {
+      return sysError("open", path, errno);
+    }
+    up = Handle(parent);
+    fd = parent;
+  }
+}
+
+namespace {
+
+// A mount point as /proc/self/mountinfo writes it: blank, tab, line feed and
+// backslash as three octal digits after a backslash.
+std::string unescapedMountPoint(std::string_view field) {
+  std::string out;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size()) {
+      const auto digit = [&](size_t k) { return field[i + k] - '0'; };
+      out.push_back(static_cast<char>(digit(1) * 64 + digit(2) * 8 + digit(3)));
+      i += 3;
+    } else {
+      out.push_back(field[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool Tree::mountedBelow(const Dir& top) {
+  // The top's place in the hierarchy, and every mount point's.
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d",
+                static_cast<int>(top.Native()));
+  std::string place(4096, '\0');
+  const ssize_t n = ::readlink(link, place.data(), place.size());
+  if (n <= 0 || static_cast<size_t>(n) >= place.size() || place[0] != '/') {
+    return true;
+  }
+  place.resize(static_cast<size_t>(n));
+  if (place == "/") {
+    return true;
+  }
+  place.push_back('/');
+  const auto table = ReadFile("/proc/self/mountinfo");
+  if (!table) {
+    return true;
+  }
+  std::string_view rest = *table;
+  while (!rest.empty()) {
+    const size_t eol = rest.find('\n');
+    std::string_view line = rest.substr(0, eol);
+    rest.remove_prefix(eol == std::string_view::npos ? rest.size() : eol + 1);
+    // The fifth field is the mount point.
+    for (int skip = 0; skip < 4; ++skip) {
+      line.remove_prefix(std::min(line.size(), line.find(' ') + 1));
+    }
+    const std::string point =
+        unescapedMountPoint(line.substr(0, line.find(' ')));
+    if (point.compare(0, place.size(), place) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Result<Within> Tree::Holds(const Dir& d, const std::string& path) const {
+  if (!way_up_) {
+    return Within::kUnknown;
+  }
+  TAVRIN_TRY_ASSIGN(const auto down, wayUp(d, path));
+  if (!down) {
+    return Within::kUnknown;
+  }
+  const std::vector<Step>& up = *way_up_;
+  const auto same = [](const Step& a, const Step& b) {
+    return a.dev == b.dev && a.ino == b.ino;
+  };
+  // Below the top by ".." links.
+  for (const Step& s : *down) {
+    if (same(s, up[0])) {
+      return Within::kYes;
+    }
+  }
+  // With nothing mounted in the tree, all of it is on its top's device.
+  if (!mounted_below_ && (*down)[0].dev != up[0].dev) {
+    return Within::kNo;
+  }
+  // Otherwise the ".." links tell that `d` is no directory of the tree only
+  // while both ways up stay in one mount up to where they meet, and nothing
+  // is mounted in the tree: a directory of the tree is then reached from its
+  // top without leaving that mount, and so lies below it by those links.
+  for (const Step& s : *down) {
+    for (size_t k = 0; k < up.size(); ++k) {
+      if (!same(s, up[k])) {
+        continue;
+      }
+      for (size_t j = 0; j < k; ++j) {
+        if (up[j].mount_root) {
+          return Within::kMountOnTheWay;
+        }
+      }
+      return mounted_below_ ? Within::kMountOnTheWay : Within::kNo;
+    }
+    if (s.mount_root) {
+      return Within::kMountOnTheWay;
+    }
+  }
+  return Within::kMountOnTheWay;  // the ways never meet
 }
 
 std::optional<Dir> OpenParent(const Dir& child) {
@@ -271,27 +442,14 @@ void Handle::Close() {
   }
 }
 
-Result<Dir> Dir::OpenBase(const std::string& path) {
-  // O_PATH: a base for *at calls needs no read permission, so a destination
-  // directory made from a write-only source directory still works.
-  const int fd = onPath(path, [&] {
-    return ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  });
-  if (fd < 0) {
-    return sysError("open", path, errno);
-  }
-  return DirAccess::Make(
-      fd, plainCreateMode(path) ? CreateMode::kPlain : CreateMode::kUnknown);
-}
-
 Result<FileInfo> Lstat(const At& at) {
-  struct stat st {};
+  struct statx sx {};
   if (onPath(at.path, [&] {
-        return ::fstatat(fdOf(at), nameOf(at), &st, AT_SYMLINK_NOFOLLOW);
+        return statxAt(fdOf(at), nameOf(at), AT_SYMLINK_NOFOLLOW, sx);
       }) != 0) {
     return sysError("lstat", at.path, errno);
   }
-  return infoOf(st);
+  return infoOf(sx);
 }
 
 Result<Dir> OpenDir(const At& at) {
@@ -364,7 +522,7 @@ Result<File> OpenDest(const At& at) {
   // Exclusive creation first: it tells a new file (which cannot be anyone's
   // source, and whose mode is known) from an existing one without a status
   // query, and an existing file is never emptied before its identity is
-  // checked.
+  // checked. O_EXCL makes a new entry or nothing: it never follows a link.
   int fd = onPath(at.path, [&] {
     return ::openat(dirfd, name,
                     O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
@@ -379,17 +537,20 @@ Result<File> OpenDest(const At& at) {
   if (errno != EEXIST) {
     return sysError("open", at.path, errno);
   }
-  // An existing entry. A link is not followed at first, so that a file
-  // reached through one is known as such; and no open waits, so a pipe or a
-  // device at the path can be told apart (Fstat) before anything is written.
-  constexpr int kExisting =
-      O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  // An existing entry, opened as it is: without O_CREAT, so that nothing is
+  // made wherever a link there leads. A link is not followed at first, so
+  // that a file reached through one is known as such; and no open waits, so
+  // a pipe or a device at the path can be told apart (Fstat) before anything
+  // is written.
+  constexpr int kExisting = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   Route route = Route::kDirect;
-  fd = retry(
-      [&] { return ::openat(dirfd, name, kExisting | O_NOFOLLOW, 0666); });
+  fd = retry([&] { return ::openat(dirfd, name, kExisting | O_NOFOLLOW); });
   if (fd < 0 && errno == ELOOP) {
     route = Route::kThroughLink;
-    fd = retry([&] { return ::openat(dirfd, name, kExisting, 0666); });
+    fd = retry([&] { return ::openat(dirfd, name, kExisting); });
+    if (fd < 0 && errno == ENOENT) {
+      return DanglingLink("open", at.path);
+    }
   }
   if (fd < 0) {
     // A socket, or a device without its driver, does not open at all.
@@ -402,25 +563,19 @@ Result<File> OpenDest(const At& at) {
 }
 
 Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
-  struct stat st {};
-  if (retry([&] { return ::fstat(static_cast<int>(d.Native()), &st); }) != 0) {
+  struct statx sx {};
+  if (statxOf(static_cast<int>(d.Native()), sx) != 0) {
     return sysError("stat", path, errno);
   }
-  return infoOf(st);
-}
-
-Result<bool> SameFile(const Dir& d, const std::string& path,
-                      const FileInfo& id) {
-  TAVRIN_TRY_ASSIGN(const auto info, Fstat(d, path));
-  return info.SameFile(id);
+  return infoOf(sx);
 }
 
 Result<FileInfo> Fstat(File& f, const std::string& path, Identity) {
-  struct stat st {};
-  if (retry([&] { return ::fstat(static_cast<int>(f.Native()), &st); }) != 0) {
+  struct statx sx {};
+  if (statxOf(static_cast<int>(f.Native()), sx) != 0) {
     return sysError("open", path, errno);
   }
-  FileInfo info = infoOf(st);
+  FileInfo info = infoOf(sx);
   FileAccess::SetMode(f, info.mode);
   return info;
 }

@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>      // remove
+#include <cstring>     // strerror
 #include <filesystem>  // test trees
 #include <functional>
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
+#include "testing/base_dir.hpp"
 #include "testing/system_text.hpp"
 #include "testing/temp_dir.hpp"
 
 #ifndef _WIN32
-#  include <sys/stat.h>  // chmod
+#  include <sys/mount.h>  // mount, umount2
+#  include <sys/stat.h>   // chmod
+#  include <unistd.h>     // geteuid
 
 #  include "testing/unprivileged.hpp"
 #endif
@@ -118,6 +124,7 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
   stdfs::create_directory(t / "dir");
 #ifndef _WIN32  // links cannot be made from the Windows side
   stdfs::create_directory_symlink("dir", t / "link");
+  stdfs::create_directory_symlink("missing/nowhere", t / "nowhere");
 #endif
 
   struct Case {
@@ -131,6 +138,8 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
 #ifndef _WIN32
       {"through a link to a directory", t / "link/sub", ""},
       {"the link itself", t / "link", ""},
+      {"a link whose target does not exist", t / "nowhere/sub",
+       "mkdir " + t / "nowhere" + ": the link's target does not exist"},
 #endif
       {"dot-dot over a missing element", t / "gone/../dd", ""},
       {"a file in the way", t / "file", "mkdir " + t / "file" + ": {not-dir}"},
@@ -145,6 +154,120 @@ TEST(MkdirAllTest, CreatesParentsAndReportsWhatStandsInTheWay) {
     }
   }
   EXPECT_EQ(readFile(t / "file"), "x");
+  EXPECT_FALSE(stdfs::exists(t / "missing"));
+}
+
+// Below the deepest directory that exists, nothing goes by path: when the
+// directory a name is made in is gone, the making fails with its own error
+// instead of being retried along whatever the path now leads to.
+TEST(MakeDirAtTest, FailsWithItsOwnErrorWhereItsParentIsGone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a directory open here is removed only once it is closed";
+#else
+  TempDir t;
+  stdfs::create_directory(t / "gone");
+  stdfs::create_directory(t / "elsewhere");
+  auto base = testsupport::OpenBase(t / "gone");
+  ASSERT_TRUE(base);
+  stdfs::remove(t / "gone");
+  stdfs::create_directory_symlink("elsewhere", t / "gone");
+  const std::string path = t / "gone/x";
+  auto made = fs::MakeDirAt(fs::At(*base, "x", path), 0755);
+  ASSERT_FALSE(made);
+  EXPECT_EQ(made.error().Text(),
+            WithSystemTexts("mkdir " + path + ": {missing}"));
+  EXPECT_TRUE(stdfs::is_empty(t / "elsewhere"));
+#endif
+}
+
+// Whether a directory lies in a tree, as the file system's links to parents
+// tell it.
+TEST(TreeTest, TellsWhatLiesInIt) {
+  TempDir t;
+  stdfs::create_directories(t / "top/in/deep");
+  stdfs::create_directory(t / "beside");
+#ifndef _WIN32
+  stdfs::create_directory_symlink("top/in", t / "lnk");
+#endif
+  auto tree = fs::Tree::Open(t / "top");
+  ASSERT_TRUE(tree) << tree.error().Text();
+  struct Case {
+    const char* dir;
+    fs::Within want;
+  } cases[] = {
+      {"top", fs::Within::kYes},   {"top/in/deep", fs::Within::kYes},
+      {"beside", fs::Within::kNo}, {".", fs::Within::kNo},
+#ifndef _WIN32
+      {"lnk", fs::Within::kYes},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    auto d = testsupport::OpenBase(t / c.dir);
+    ASSERT_TRUE(d);
+    auto within = tree->Holds(*d, t / c.dir);
+    ASSERT_TRUE(within) << within.error().Text();
+    // Win32 keeps no ".." links a handle can follow.
+    EXPECT_EQ(*within, fs::kNativeStyle == fs::PathStyle::kWindows
+                           ? fs::Within::kUnknown
+                           : c.want);
+  }
+}
+
+// Where a mount joins two trees, the links to parents cannot tell: a
+// directory of the tree mounted elsewhere, or anything beside the tree once
+// something is mounted in it, may be one of its directories.
+TEST(TreeTest, AMountKeepsItsLinksFromTelling) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Win32 keeps no links to parents a handle can follow";
+#else
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "mounting needs root";
+  }
+  TempDir t;
+  for (const char* d : {"top/in/deep", "top/in/mnt", "beside/m"}) {
+    stdfs::create_directories(t / d);
+  }
+  auto before = fs::Tree::Open(t / "top");
+  ASSERT_TRUE(before);
+  // Undone on every way out, before the directory is removed.
+  struct Mounts {
+    std::vector<std::string> points;
+    ~Mounts() {
+      for (auto at = points.rbegin(); at != points.rend(); ++at) {
+        ::umount2(at->c_str(), MNT_DETACH);
+      }
+    }
+  } mounts;
+  for (const auto& [what, where] :
+       {std::pair{"top/in", "beside/m"}, std::pair{"beside", "top/in/mnt"}}) {
+    ASSERT_EQ(::mount((t / what).c_str(), (t / where).c_str(), nullptr, MS_BIND,
+                      nullptr),
+              0)
+        << std::strerror(errno);
+    mounts.points.push_back(t / where);
+  }
+  auto after = fs::Tree::Open(t / "top");
+  ASSERT_TRUE(after);
+  struct Case {
+    const fs::Tree* tree;
+    const char* dir;
+    fs::Within want;
+  } cases[] = {
+      // top/in under another name, in a tree the ".." links show apart.
+      {&*before, "beside/m/deep", fs::Within::kMountOnTheWay},
+      {&*before, "beside", fs::Within::kNo},
+      {&*after, "beside", fs::Within::kMountOnTheWay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    auto d = testsupport::OpenBase(t / c.dir);
+    ASSERT_TRUE(d);
+    auto within = c.tree->Holds(*d, t / c.dir);
+    ASSERT_TRUE(within) << within.error().Text();
+    EXPECT_EQ(*within, c.want);
+  }
+#endif
 }
 
 TEST(MkdirAllTest, ReportsTheDirectoryWhoseCreationFailed) {
@@ -267,7 +390,8 @@ TEST(WalkTest, ListsADirectoryBeforeItIsVisited) {
   // What the visitor adds to a directory at its visit is not walked.
   walkAll(t / "src", [](const fs::WalkEntry& e) -> base::Result<void> {
     if (e.info != nullptr && e.info->is_dir) {
-      return fs::MkdirAll(e.path + "/new", 0755);
+      auto made = fs::MkdirAll(e.path + "/new", 0755);
+      return made ? base::Result<void>() : made.error();
     }
     return {};
   });
@@ -514,7 +638,6 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
   stdfs::create_hard_link(t / "f", t / "hard");
 #ifndef _WIN32  // links cannot be made from the Windows side
   stdfs::create_symlink("f", t / "soft");
-  stdfs::create_symlink("missing", t / "dangling");
 #endif
   struct Case {
     const char* name;
@@ -525,7 +648,6 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
       {"hard", false, 2},
 #ifndef _WIN32
       {"soft", true, 2},
-      {"dangling", true, 1},
 #endif
   };
   for (const Case& c : cases) {
@@ -542,42 +664,45 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
   EXPECT_EQ(readFile(t / "f"), "data");
 }
 
-TEST(MkdirAtTest, TellsADirectoryReachedThroughALink) {
+// A link whose target does not exist stands where a file or a directory is
+// to be made: whatever were made through it would appear where it points
+// (the source, in the case this guards against). Nothing is made, and the
+// failure names the destination entry.
+TEST(OpenDestTest, NeverMakesAnythingThroughALink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "links cannot be made from the Windows side";
+#else
   TempDir t;
-  stdfs::create_directory(t / "d");
-#ifndef _WIN32  // links cannot be made from the Windows side
-  stdfs::create_symlink("d", t / "ld");
-  stdfs::create_symlink("f", t / "lf");
-#endif
-  writeFile(t / "f", "");
-  auto base = fs::Dir::OpenBase(t.path());
+  stdfs::create_directory(t / "out");
+  stdfs::create_symlink("out/new", t / "to-new");
+  stdfs::create_symlink(t / "out/gone/new", t / "to-missing-dir");
+  stdfs::create_symlink("loop", t / "loop");
+  auto base = testsupport::OpenBase(t.path());
   ASSERT_TRUE(base);
   struct Case {
     const char* name;
-    bool through_base;
-    std::string want;  // "plain", "link" or the failure
+    bool dir;          // made as a directory (MakeDirAt), else a file
+    std::string want;  // the failure
   } cases[] = {
-      {"new", true, "plain"},
-      {"d", true, "plain"},
-      {"new2", false, "plain"},
-#ifndef _WIN32
-      {"ld", true, "link"},
-      {"lf", true, "mkdir " + t / "lf" + ": Not a directory"},
-      {"ld", false, "link"},
-#endif
+      {"to-new", false, "open {t}/to-new: the link's target does not exist"},
+      {"to-missing-dir", false,
+       "open {t}/to-missing-dir: the link's target does not exist"},
+      {"to-new", true, "mkdir {t}/to-new: the link's target does not exist"},
+      {"loop", false, "open {t}/loop: Too many levels of symbolic links"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) +
-                 (c.through_base ? " through the base" : " by path"));
+    SCOPED_TRACE(std::string(c.name) + (c.dir ? " as a directory" : ""));
     const std::string path = t / c.name;
-    const fs::Dir none;
-    auto r =
-        fs::MkdirAt(fs::At(c.through_base ? *base : none, c.name, path), 0755);
-    const std::string got = !r ? r.error().Text()
-                            : *r == fs::DirReached::kThroughLink ? "link"
-                                                                 : "plain";
-    EXPECT_EQ(got, c.want);
+    const fs::At at(*base, c.name, path);
+    const std::string got =
+        c.dir ? textOf(fs::MakeDirAt(at, 0755)) : textOf(fs::OpenDest(at));
+    EXPECT_EQ(got, t.Expand(c.want));
   }
+  const std::string by_path = t / "to-new";
+  EXPECT_EQ(textOf(fs::OpenDest(fs::At(by_path))),
+            t.Expand("open {t}/to-new: the link's target does not exist"));
+  EXPECT_TRUE(stdfs::is_empty(t / "out"));
+#endif
 }
 
 // A NUL byte would cut the path short for the system, which would then act on
@@ -590,7 +715,7 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
   const std::string dir = t / std::string("s\0/x", 4);     // cut short: {t}/s
   const std::string file = t / std::string("s/f\0.x", 6);  // cut short: {t}/s/f
   const std::string fresh = t / std::string("n\0/x", 4);   // cut short: {t}/n
-  auto base = fs::Dir::OpenBase(t.path());
+  auto base = testsupport::OpenBase(t.path());
   ASSERT_TRUE(base);
   struct Case {
     std::string name;
@@ -602,14 +727,8 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
       {"Lstat at", [&] { return textOf(fs::Lstat(fs::At(file))); },
        "{lstat} " + file},
       {"ReadFile", [&] { return textOf(fs::ReadFile(file)); }, "open " + file},
-      {"Mkdir", [&] { return textOf(fs::Mkdir(fresh, 0755)); },
-       "mkdir " + fresh},
       {"MkdirAll", [&] { return textOf(fs::MkdirAll(fresh, 0755)); },
        "mkdir " + fresh.substr(0, fresh.size() - 2)},
-      {"MkdirAt", [&] { return textOf(fs::MkdirAt(fs::At(fresh), 0755)); },
-       "mkdir " + fresh.substr(0, fresh.size() - 2)},
-      {"OpenBase", [&] { return textOf(fs::Dir::OpenBase(dir)); },
-       "open " + dir},
       {"OpenDir", [&] { return textOf(fs::OpenDir(fs::At(dir))); },
        "open " + dir},
       {"OpenSource", [&] { return textOf(fs::OpenSource(fs::At(file))); },
@@ -642,7 +761,7 @@ TEST(PathTest, NulByteIsAnInvalidArgument) {
 
 TEST(SetModeTest, SetsBitsThroughABaseDirectory) {
   TempDir t;
-  auto base = fs::Dir::OpenBase(t.path());
+  auto base = testsupport::OpenBase(t.path());
   ASSERT_TRUE(base);
   // Windows keeps the read-only state alone: a file reads as 0444 or 0666.
   struct Case {

@@ -235,13 +235,22 @@ std::optional<uint64_t> fileIndexOf(HANDLE h) {
 
 // An entry opened relative to an open directory, as NtCreateFile does it
 // with a root directory handle: the name is looked up in that directory,
-// whatever its path has become. `handle` is INVALID_HANDLE_VALUE on failure,
-// with the Win32 code in `code`; `created` says whether the open made it.
+// whatever its path has become; no name opens that directory itself.
+// `handle` is INVALID_HANDLE_VALUE on failure, with the Win32 code in `code`
+// and the system's own status in `status`; `created` says whether the open
+// made it.
 struct OpenedAt {
   HANDLE handle = INVALID_HANDLE_VALUE;
   bool created = false;
   DWORD code = ERROR_SUCCESS;
+  NTSTATUS status = 0;
 };
+
+// NTSTATUS values that tell more than their Win32 codes: a directory where
+// a file was asked for (ERROR_ACCESS_DENIED), and a file where a directory
+// was (ERROR_DIRECTORY).
+constexpr NTSTATUS kFileIsADirectory = static_cast<NTSTATUS>(0xC00000BAL);
+constexpr NTSTATUS kNotADirectory = static_cast<NTSTATUS>(0xC0000103L);
 
 OpenedAt openAt(HANDLE root, const std::string& name, ACCESS_MASK access,
                 ULONG share, ULONG disposition, ULONG options) {
@@ -274,6 +283,7 @@ OpenedAt openAt(HANDLE root, const std::string& name, ACCESS_MASK access,
       disposition, options | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
   if (status < 0) {
     out.code = to_dos(status);
+    out.status = status;
     return out;
   }
   out.handle = h;
@@ -334,6 +344,48 @@ intptr_t nativeOf(HANDLE h) {
 // show in the read-only state.
 Dir dirOf(HANDLE h) {
   return DirAccess::Make(nativeOf(h), CreateMode::kPlain);
+}
+
+// Whether the entry opened as `h` with FILE_OPEN_REPARSE_POINT is a link (a
+// symbolic link or a junction), opened as itself: its reparse tag says so.
+bool isLinkByTag(HANDLE h) {
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  return GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag,
+                                      sizeof tag) &&
+         (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+         isLinkTag(tag.FileAttributes, tag.ReparseTag);
+}
+
+// An entry opened relative to `parent` that may be a link, for making or
+// opening what is there: a link opens as itself (FILE_OPEN_REPARSE_POINT),
+// so that nothing is ever made through one, and is then opened again,
+// followed, only for what exists where it leads. Wine opens a Linux link as
+// what it leads to whatever the options say; its final path tells it then.
+// `through_link` says whether the handle was reached through a link.
+struct OpenedEntry {
+  OpenedAt opened;
+  bool through_link = false;
+  bool dangling = false;  // a link whose target does not exist
+};
+
+OpenedEntry openEntry(HANDLE parent, const At& at, ACCESS_MASK access,
+                      ULONG share, ULONG disposition, ULONG options) {
+  OpenedEntry out;
+  out.opened = openAt(parent, at.name, access, share, disposition,
+                      options | FILE_OPEN_REPARSE_POINT);
+  if (out.opened.handle == INVALID_HANDLE_VALUE || out.opened.created) {
+    return out;
+  }
+  if (isLinkByTag(out.opened.handle)) {
+    CloseHandle(out.opened.handle);
+    out.opened = openAt(parent, at.name, access, share, FILE_OPEN, options);
+    out.through_link = true;
+    out.dangling =
+        out.opened.handle == INVALID_HANDLE_VALUE && isMissing(out.opened.code);
+    return out;
+  }
+  out.through_link = !sameFinalPath(out.opened.handle, sysPath(at.path));
+  return out;
 }
 
 }  // namespace
@@ -436,57 +488,9 @@ Error PathNotFound(std::string op, const std::string& path) {
   return e;
 }
 
-Result<void> Mkdir(const std::string& path, uint32_t) {
-  // Created with the file system's defaults: a destination directory never
-  // becomes read-only.
+Result<PathBase> OpenPathBase(const std::string& path) {
   if (hasNul(path)) {
-    return sysError("mkdir", path, ERROR_INVALID_NAME);
-  }
-  if (!CreateDirectoryW(sysPath(path).c_str(), nullptr)) {
-    return lastError("mkdir", path);
-  }
-  return {};
-}
-
-Result<DirReached> MkdirAt(const At& at, uint32_t perm) {
-  if (!hasNul(at.path)) {
-    const std::wstring name = sysPath(at.path);
-    if (CreateDirectoryW(name.c_str(), nullptr)) {
-      return DirReached::kPlain;
-    }
-    // A directory there that is no link is what the full rules settle on
-    // too; its attributes tell without the volume query that Stat makes.
-    if (GetLastError() == ERROR_ALREADY_EXISTS) {
-      const DWORD attrs = GetFileAttributesW(name.c_str());
-      if (attrs != INVALID_FILE_ATTRIBUTES &&
-          (attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
-              FILE_ATTRIBUTE_DIRECTORY) {
-        return DirReached::kPlain;
-      }
-    }
-  }
-  return MkdirAtByPath(at, perm);
-}
-
-namespace {
-
-// Whether the directory entry at `path` is a link (a reparse point, as Wine
-// shows a Linux link to a directory).
-bool isLinkEntry(const std::string& path) {
-  const DWORD attrs = GetFileAttributesW(sysPath(path).c_str());
-  return attrs != INVALID_FILE_ATTRIBUTES &&
-         (attrs & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
-// MakeDirAt by path: where there is no parent handle, or the handle-relative
-// way failed, so that every failure reads as MkdirAll's.
-Result<OpenedDir> makeDirByPath(const std::string& path, uint32_t perm) {
-  OpenedDir out;
-  out.found = DirFound::kExisting;
-  if (!hasNul(path) && CreateDirectoryW(sysPath(path).c_str(), nullptr)) {
-    out.found = DirFound::kCreated;
-  } else {
-    TAVRIN_TRY(MkdirAll(path, perm));
+    return sysError("open", path, ERROR_INVALID_NAME);
   }
   HANDLE h = CreateFileW(sysPath(path).c_str(), kBaseAccess, kShareAll, nullptr,
                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -494,41 +498,43 @@ Result<OpenedDir> makeDirByPath(const std::string& path, uint32_t perm) {
     return lastError("open", path);
   }
   FILE_BASIC_INFO basic{};
-  if (!GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) ||
-      (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+  if (!GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic)) {
+    const DWORD code = GetLastError();
     CloseHandle(h);
-    return PathNotFound("mkdir", path);
+    return sysError("open", path, code);
   }
-  // Told from the handle, not the path: the entry may be swapped for a link
-  // and back between the open and any look at the path, and a directory made
-  // just now may have been swapped for one before the open.
-  if (!sameFinalPath(h, sysPath(path))) {
-    out.found = DirFound::kThroughLink;
+  if ((basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    CloseHandle(h);
+    return PathBase{};
   }
-  out.dir = dirOf(h);
-  return out;
+  return PathBase{dirOf(h), true};
 }
 
-}  // namespace
-
-Result<OpenedDir> MakeDirAt(const At& at, uint32_t perm) {
-  if (at.dir == nullptr || hasNul(at.path)) {
-    return makeDirByPath(at.path, perm);
+Result<OpenedDir> MakeDirAt(const At& at, uint32_t) {
+  if (hasNul(at.path)) {
+    return sysError("mkdir", at.path, ERROR_INVALID_NAME);
   }
   // Made, or opened when it is there, in one step relative to the parent's
-  // handle. Wine follows a Linux link here whatever the options say; the
-  // caller checks an existing directory's identity before writing into it.
-  const OpenedAt o =
-      openAt(handleOf(at.dir->Native()), at.name, kBaseAccess, kShareAll,
-             FILE_OPEN_IF, FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT);
-  if (o.handle == INVALID_HANDLE_VALUE) {
-    return makeDirByPath(at.path, perm);
+  // handle; made with the file system's defaults, so that a destination
+  // directory never becomes read-only. The caller checks an existing
+  // directory's identity before writing into it.
+  const OpenedEntry e = openEntry(
+      handleOf(at.dir->Native()), at, kBaseAccess, kShareAll, FILE_OPEN_IF,
+      FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT);
+  if (e.opened.handle == INVALID_HANDLE_VALUE) {
+    if (e.dangling) {
+      return DanglingLink("mkdir", at.path);
+    }
+    if (e.opened.status == kNotADirectory) {
+      return PathNotFound("mkdir", at.path);
+    }
+    return sysError("mkdir", at.path, e.opened.code);
   }
   OpenedDir out;
-  out.dir = dirOf(o.handle);
-  out.found = o.created              ? DirFound::kCreated
-              : isLinkEntry(at.path) ? DirFound::kThroughLink
-                                     : DirFound::kExisting;
+  out.dir = dirOf(e.opened.handle);
+  out.found = e.opened.created ? DirFound::kCreated
+              : e.through_link ? DirFound::kThroughLink
+                               : DirFound::kExisting;
   return out;
 }
 
@@ -558,6 +564,30 @@ Result<Dir> ReopenAt(const Dir& parent, const char* name,
   return dirOf(h);
 }
 
+Result<Tree> Tree::Open(const std::string& path) {
+  if (hasNul(path)) {
+    return sysError("CreateFile", path, ERROR_INVALID_NAME);
+  }
+  HANDLE h = CreateFileW(
+      sysPath(path).c_str(), kBaseAccess, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return lastError("CreateFile", path);
+  }
+  Tree tree;
+  tree.top_ = dirOf(h);
+  TAVRIN_TRY_ASSIGN(const FileInfo info, infoOfHandle(h, path, true));
+  if (!info.is_dir) {
+    return PathNotFound("open", path);
+  }
+  return tree;
+}
+
+Result<Within> Tree::Holds(const Dir&, const std::string&) const {
+  // No handle leads to its parent here; the caller compares identities.
+  return Within::kUnknown;
+}
+
 std::optional<Dir> OpenParent(const Dir&) {
   // No handle-relative ".." here: the chain goes down from an ancestor.
   return std::nullopt;
@@ -570,32 +600,8 @@ void Handle::Close() {
   }
 }
 
-Result<Dir> Dir::OpenBase(const std::string& path) {
-  if (hasNul(path)) {
-    return sysError("open", path, ERROR_INVALID_NAME);
-  }
-  HANDLE h =
-      CreateFileW(sysPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    return lastError("open", path);
-  }
-  return dirOf(h);
-}
-
 Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
   return infoOfHandle(handleOf(d.Native()), path, false);
-}
-
-Result<bool> SameFile(const Dir& d, const std::string& path,
-                      const FileInfo& id) {
-  // Another file index is another file, on whatever volume.
-  if (const auto index = fileIndexOf(handleOf(d.Native()));
-      index && *index != id.ino) {
-    return false;
-  }
-  TAVRIN_TRY_ASSIGN(const auto info, Fstat(d, path));
-  return info.SameFile(id);
 }
 
 Result<Dir> OpenDir(const At& at) {
@@ -603,7 +609,20 @@ Result<Dir> OpenDir(const At& at) {
     return sysError("open", at.path, ERROR_INVALID_NAME);
   }
   // Listed through this handle (ReadNames), which also keeps the directory
-  // from going away meanwhile.
+  // from going away meanwhile. Through a parent handle the entry was just
+  // examined as a directory; if it has been swapped for a link since, the
+  // link is not followed.
+  if (at.dir != nullptr) {
+    const OpenedAt o =
+        openAt(handleOf(at.dir->Native()), at.name, FILE_LIST_DIRECTORY,
+               kShareAll, FILE_OPEN,
+               FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT |
+                   FILE_OPEN_REPARSE_POINT);
+    if (o.handle == INVALID_HANDLE_VALUE) {
+      return sysError("open", at.path, o.code);
+    }
+    return dirOf(o.handle);
+  }
   HANDLE h =
       CreateFileW(sysPath(at.path).c_str(), FILE_LIST_DIRECTORY, kShareAll,
                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -701,50 +720,97 @@ Result<File> OpenSource(const At& at) {
   return FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt);
 }
 
-Result<File> OpenDest(const At& at) {
-  if (hasNul(at.path)) {
-    return sysError("open", at.path, ERROR_INVALID_NAME);
-  }
+namespace {
+
+Error isADirectory(const std::string& path) {
+  Error e;
+  e.op = "open";
+  e.path = path;
+  e.message = "is a directory";
+  return e;
+}
+
+// OpenDest without a parent's handle: by path.
+Result<std::pair<HANDLE, Route>> openDestByPath(const At& at, bool& created) {
   const std::wstring name = sysPath(at.path);
   constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE;
   constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
-  // Through the parent's handle where there is one: the file lands in the
-  // directory that was checked, whatever its path has become.
-  const auto open = [&](bool create) -> std::pair<HANDLE, DWORD> {
-    if (at.dir != nullptr) {
-      const OpenedAt o =
-          openAt(handleOf(at.dir->Native()), at.name,
-                 FILE_GENERIC_READ | FILE_GENERIC_WRITE, kShare,
-                 create ? FILE_CREATE : FILE_OPEN, FILE_NON_DIRECTORY_FILE);
-      return {o.handle, o.code};
-    }
-    HANDLE h = CreateFileW(name.c_str(), kAccess, kShare, nullptr,
-                           create ? CREATE_NEW : OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    return {h, h == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS};
-  };
-  // Creation first: it tells a new file from an existing one, and an existing
-  // file is never emptied before its identity is checked.
-  auto [h, code] = open(true);
+  HANDLE h = CreateFileW(name.c_str(), kAccess, kShare, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
-    return FileAccess::Make(nativeOf(h), Origin::kCreated, NewFileMode());
+    created = true;
+    return std::pair{h, Route::kDirect};
   }
+  DWORD code = GetLastError();
   if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) {
-    std::tie(h, code) = open(false);
+    h = CreateFileW(name.c_str(), kAccess, kShare, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    code = GetLastError();
   }
   if (h == INVALID_HANDLE_VALUE) {
     if (code == ERROR_ACCESS_DENIED) {
       const DWORD attrs = GetFileAttributesW(name.c_str());
       if (attrs != INVALID_FILE_ATTRIBUTES &&
           (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        Error e;
-        e.op = "open";
-        e.path = at.path;
-        e.message = "is a directory";
-        return e;
+        return isADirectory(at.path);
       }
     }
     return sysError("open", at.path, code);
+  }
+  return std::pair{
+      h, sameFinalPath(h, name) ? Route::kDirect : Route::kThroughLink};
+}
+
+}  // namespace
+
+Result<File> OpenDest(const At& at) {
+  if (hasNul(at.path)) {
+    return sysError("open", at.path, ERROR_INVALID_NAME);
+  }
+  HANDLE h = INVALID_HANDLE_VALUE;
+  Route route = Route::kDirect;
+  if (at.dir == nullptr) {
+    bool created = false;
+    TAVRIN_TRY_ASSIGN(std::tie(h, route), openDestByPath(at, created));
+    if (created) {
+      return FileAccess::Make(nativeOf(h), Origin::kCreated, NewFileMode());
+    }
+  } else {
+    // Through the parent's handle: the file lands in the directory that was
+    // checked, whatever its path has become. Creation first: it tells a new
+    // file from an existing one, an existing file is never emptied before its
+    // identity is checked, and it never goes through a link.
+    const HANDLE parent = handleOf(at.dir->Native());
+    constexpr ACCESS_MASK kAccess = FILE_GENERIC_READ | FILE_GENERIC_WRITE;
+    constexpr ULONG kShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const OpenedAt made = openAt(parent, at.name, kAccess, kShare, FILE_CREATE,
+                                 FILE_NON_DIRECTORY_FILE);
+    if (made.handle != INVALID_HANDLE_VALUE) {
+      return FileAccess::Make(nativeOf(made.handle), Origin::kCreated,
+                              NewFileMode());
+    }
+    OpenedEntry e;
+    if (made.code == ERROR_FILE_EXISTS || made.code == ERROR_ALREADY_EXISTS) {
+      e = openEntry(parent, at, kAccess, kShare, FILE_OPEN,
+                    FILE_NON_DIRECTORY_FILE);
+      // Something was there a moment ago, and nothing opens now: (Wine
+      // shows nothing else of) a link whose target does not exist.
+      e.dangling = e.dangling || (e.opened.handle == INVALID_HANDLE_VALUE &&
+                                  isMissing(e.opened.code));
+    } else {
+      e.opened = made;
+    }
+    if (e.opened.handle == INVALID_HANDLE_VALUE) {
+      if (e.dangling) {
+        return DanglingLink("open", at.path);
+      }
+      if (e.opened.status == kFileIsADirectory) {
+        return isADirectory(at.path);
+      }
+      return sysError("open", at.path, e.opened.code);
+    }
+    h = e.opened.handle;
+    route = e.through_link ? Route::kThroughLink : Route::kDirect;
   }
   // Overwriting a read-only, hidden or system file is refused by the system
   // when it empties the file on opening; opened without emptying, the same
@@ -759,11 +825,6 @@ Result<File> OpenDest(const At& at) {
     CloseHandle(h);
     return sysError("open", at.path, ERROR_ACCESS_DENIED);
   }
-  // A file reached through a link: the system's final name for what opened
-  // is not the name asked for. (Wine shows a Linux link to a file as the
-  // file itself; only the final name gives it away.)
-  const Route route =
-      sameFinalPath(h, name) ? Route::kDirect : Route::kThroughLink;
   return FileAccess::Make(nativeOf(h), Origin::kExisting, std::nullopt, route);
 }
 
@@ -772,6 +833,10 @@ Result<FileInfo> Fstat(File& f, const std::string& path, Identity identity) {
   Result<FileInfo> info = identity == Identity::kLeftOut
                               ? statusOfHandle(h, path)
                               : infoOfHandle(h, path, false);
+  if (info && identity == Identity::kLeftOut) {
+    // The file index costs little, unlike the volume.
+    info->ino = fileIndexOf(h).value_or(0);
+  }
   if (!info && identity == Identity::kLeftOut) {
     // What the shorter way cannot tell fails as it always has.
     info = infoOfHandle(h, path, false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fs/fs.hpp"
+#include "testing/base_dir.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace {
@@ -204,7 +205,7 @@ TEST(Win32FileTest, DestinationRules) {
 }
 
 // SameFile compares file indexes before volumes; its answers must be those
-// of the whole identities, and Fstat without the identity the rest of them.
+// of the whole identities, and Fstat without the volume the rest of them.
 TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
   TempDir t;
   writeFile(t / "a", "aaa");
@@ -242,18 +243,8 @@ TEST(Win32FileTest, SameFileAndTheStatusWithoutIdentity) {
   EXPECT_EQ(part->mode, whole->mode);
   EXPECT_EQ(part->size, 3u);
   EXPECT_EQ(part->nlink, 2u);
-  EXPECT_EQ(part->ino, 0u);
-
-  auto dir = fs::Dir::OpenBase(t.path());
-  auto dir_info = fs::Stat(t.path());
-  auto file_info = fs::Stat(t / "a");
-  ASSERT_TRUE(dir && dir_info && file_info);
-  for (const auto& [id, want] :
-       {std::pair{*dir_info, true}, std::pair{*file_info, false}}) {
-    auto same = fs::SameFile(*dir, t.path(), id);
-    ASSERT_TRUE(same) << same.error().Text();
-    EXPECT_EQ(*same, want);
-  }
+  EXPECT_EQ(part->ino, whole->ino);  // the file index, without the volume
+  EXPECT_EQ(part->dev, 0u);
 }
 
 TEST(Win32FileTest, SourceDirectoryOpensAndFailsToRead) {
@@ -357,6 +348,48 @@ TEST(Win32DirTest, LongPathsBeyondTheOldLimit) {
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().path,
             deep + "\\nope");  // named as given, not in the long form
+}
+
+// The destination's entries are made and opened through their parent's
+// handle, with the same outcomes and texts as by path.
+TEST(Win32DirTest, DestinationThroughItsParentsHandle) {
+  TempDir t;
+  writeFile(t / "file", "x");
+  auto base = testsupport::OpenBase(t.path());
+  ASSERT_TRUE(base);
+  const std::string dir_path = t / "d";
+  auto made = fs::MakeDirAt(fs::At(*base, "d", dir_path), 0755);
+  ASSERT_TRUE(made) << made.error().Text();
+  EXPECT_EQ(made->found, fs::DirFound::kCreated);
+  auto again = fs::MakeDirAt(fs::At(*base, "d", dir_path), 0755);
+  ASSERT_TRUE(again) << again.error().Text();
+  EXPECT_EQ(again->found, fs::DirFound::kExisting);
+
+  const std::string file_path = t / "file";
+  auto over_file = fs::MakeDirAt(fs::At(*base, "file", file_path), 0755);
+  ASSERT_FALSE(over_file);
+  EXPECT_EQ(over_file.error().Text(),
+            "mkdir " + file_path + ": " + fs::SystemText(ERROR_PATH_NOT_FOUND));
+
+  // A directory where a file goes, by its name or as itself.
+  auto by_name = fs::OpenDest(fs::At(*base, "d", dir_path));
+  ASSERT_FALSE(by_name);
+  EXPECT_EQ(by_name.error().Text(), "open " + dir_path + ": is a directory");
+  auto itself = fs::OpenDest(fs::At(made->dir, fs::kThisDir, dir_path));
+  ASSERT_FALSE(itself);
+  EXPECT_EQ(itself.error().Text(), "open " + dir_path + ": is a directory");
+
+  const std::string new_path = t / "d\\new";
+  auto fresh = fs::OpenDest(fs::At(made->dir, "new", new_path));
+  ASSERT_TRUE(fresh) << fresh.error().Text();
+  EXPECT_TRUE(fresh->Created());
+  fresh->Close();
+  auto listed = fs::OpenDir(fs::At(*base, "d", dir_path));
+  ASSERT_TRUE(listed) << listed.error().Text();
+  fs::Names names;
+  ASSERT_TRUE(fs::ReadNames(*listed, dir_path, fs::FileInfo(), names));
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_STREQ(names[0], "new");
 }
 
 TEST(Win32DirTest, MkdirAllOverAFile) {

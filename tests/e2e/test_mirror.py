@@ -4,6 +4,7 @@ during the mirroring, and large files byte for byte."""
 
 import hashlib
 import os
+import re
 import resource
 import shutil
 import signal
@@ -414,29 +415,131 @@ def bind_mount():
         subprocess.run(["umount", str(where)], check=True)
 
 
-@pytest.mark.parametrize("where", ["sub/deep", "sub"])
+@pytest.mark.parametrize("where", ["sub/deep", "sub", ""], ids=["sub/deep", "sub", "root"])
 def test_source_directory_mounted_in_the_destination_is_refused(run, tmp_path, bind_mount,
                                                                 where):
-    # No link anywhere: the destination directory is the source directory zz
-    # under another name.
+    # No link anywhere: the destination directory (the root itself, in the
+    # last case) is the source directory zz under another name.
     build(tmp_path, ["src/sub/deep/d.txt=deep", "src/sub/z.txt=z", "src/zz/d.txt=zz",
                      f"dst/{where}/"])
     bind_mount(tmp_path / "src" / "zz", tmp_path / "dst" / where)
     src_before = snapshot(tmp_path / "src")
     p = mirror(run, tmp_path)
+    name = "dst{sep}" + PLATFORM.rel(where) if where else "dst"
     assert (log_lines(p.stderr), p.returncode) == ([line(
-        "copy src to dst: the destination directory dst{sep}" + PLATFORM.rel(where)
-        + " is the source directory src{sep}zz")], 0)
+        f"copy src to dst: the destination directory {name} is the source directory src{{sep}}zz"
+    )], 0)
     assert snapshot(tmp_path / "src") == src_before
 
 
+@pytest.mark.parametrize("depth", [0, 12])
+def test_source_file_mounted_in_the_destination_is_refused(run, tmp_path, bind_mount, depth):
+    # The destination file has one name and is reached directly, yet it is
+    # the source file zz/x.txt mounted there.
+    rel = "/".join(["d"] * depth + ["a.txt"])
+    build(tmp_path, [f"src/{rel}=new", "src/zz/x.txt=victim", f"dst/{rel}=old"])
+    bind_mount(tmp_path / "src" / "zz" / "x.txt", tmp_path / "dst" / rel)
+    p = mirror(run, tmp_path)
+    assert (log_lines(p.stderr), p.returncode) == ([line(
+        f"copy src to dst: the destination file dst{{sep}}{PLATFORM.rel(rel)} is the source file "
+        "src{sep}zz{sep}x.txt")], 0)
+    assert (tmp_path / "src" / "zz" / "x.txt").read_text() == "victim"
+
+
+@pytest.mark.parametrize("kind", ["file", "directory"])
+def test_entry_mounted_from_an_unlistable_source_directory_is_refused(unprivileged, bind_mount,
+                                                                      kind):
+    # The mounted entry lies in a source directory that the run cannot list:
+    # it cannot be shown to lie outside the source, so nothing is written to
+    # it, although it is on the same device as its parent.
+    where = unprivileged.path
+    if kind == "file":
+        build(where, ["src/a.txt=new", "src/zz/x.txt=victim", "dst/a.txt=old"])
+        mounted, name = where / "src" / "zz" / "x.txt", "a.txt"
+    else:
+        build(where, ["src/sub/x.txt=new", "src/zz/in/x.txt=victim", "dst/sub/"])
+        mounted, name = where / "src" / "zz" / "in", "sub"
+    if os.geteuid() == 0:
+        subprocess.run(["chown", "-R", "65534:65534", str(where / "src"), str(where / "dst")],
+                       check=True)
+    bind_mount(mounted, where / "dst" / name)
+    (where / "src" / "zz").chmod(0o311)
+    try:
+        p = mirror(unprivileged.run, where)
+        assert (log_lines(p.stderr), p.returncode) == ([line(
+            f"copy src to dst: the destination {kind} dst{{sep}}{name} may be a source {kind}: "
+            "open src{sep}zz: {denied}")], 0)
+    finally:
+        (where / "src" / "zz").chmod(0o755)
+    victim = mounted if kind == "file" else mounted / "x.txt"
+    assert victim.read_text() == "victim"
+
+
+@pytest.mark.parametrize(
+    "links",
+    [
+        pytest.param({"0.txt": "{out}/x", "a.txt": "{src}/NEW-FILE"}, id="beside-a-link-to-a-file"),
+        pytest.param({"a.txt": "{src}/NEW-FILE"}, id="into-the-source"),
+        pytest.param({"a.txt": "{elsewhere}/NEW-FILE"}, id="outside-both-trees"),
+    ],
+)
+def test_link_to_nowhere_in_the_destination_is_not_written_through(run, tmp_path, links):
+    # A link to an existing file outside the source is written through; one
+    # whose target does not exist stops the run, and nothing is made where it
+    # points.
+    build(tmp_path, ["src/0.txt=zero", "src/a.txt=A", "out/x=mine", "elsewhere/", "dst/"])
+    places = {"src": tmp_path / "src", "out": tmp_path / "out", "elsewhere": tmp_path / "elsewhere"}
+    for name, target in links.items():
+        os.symlink(target.format(**places), tmp_path / "dst" / name)
+    src_before = snapshot(tmp_path / "src")
+    p = mirror(run, tmp_path)
+    assert (log_lines(p.stderr), p.returncode) == ([line(
+        "open dst{sep}a.txt: the link's target does not exist")], 0)
+    assert snapshot(tmp_path / "src") == src_before
+    assert snapshot(tmp_path / "elsewhere") == []
+    assert (tmp_path / "out" / "x").read_text() == ("zero" if "0.txt" in links else "mine")
+
+
 def swap_dir_for_link(path, target):
-    """Puts a link to `target` where the directory `path` stands, and back;
-    returns the moved directory's path."""
+    """Puts a link to `target` where the directory `path` stands; returns
+    the path the directory was moved to."""
     moved = path.with_name(path.name + ".moved")
     os.rename(path, moved)
     os.symlink(target, path)
     return moved
+
+
+def runs_while_swapped(swaps, tavrin_cmd, tmp_path, conf, runs, src_before):
+    """Runs tavrin `runs` times while another thread, over and over, swaps
+    each directory of `swaps` (pairs of a path and a link target) for a link
+    to its target and back: each run mirrors or stops with one line, and the
+    source stays as `src_before`."""
+    stop = threading.Event()
+
+    def swapper():
+        while not stop.is_set():
+            for path, target in swaps:
+                try:
+                    moved = swap_dir_for_link(path, target)
+                except OSError:
+                    continue
+                time.sleep(0.0005)
+                os.unlink(path)
+                os.rename(moved, path)
+
+    t = threading.Thread(target=swapper)
+    t.start()
+    try:
+        for _ in range(runs):
+            p = subprocess.run([*tavrin_cmd, "-c", str(conf)], cwd=tmp_path,
+                               env=PLATFORM.environment({"TZ": "UTC", "PATH": "/usr/bin:/bin"}),
+                               capture_output=True, timeout=120)
+            assert p.returncode in (0, 1)
+            assert len(log_lines(p.stderr)) == p.returncode ^ 1
+            assert snapshot(tmp_path / "src") == src_before
+    finally:
+        stop.set()
+        t.join()
 
 
 def test_destination_swapped_for_a_link_during_runs_never_reaches_the_source(
@@ -453,33 +556,74 @@ def test_destination_swapped_for_a_link_during_runs_never_reaches_the_source(
             (tmp_path / "src" / d / f"{i:04}").write_text(f"{d}{i}")
     src_before = snapshot(tmp_path / "src")
     conf = write_conf(tmp_path / "c.json", "src", "dst")
-    stop = threading.Event()
+    swaps = [(tmp_path / "dst", "src/zz"), (tmp_path / "dst" / "sub", "../src/zz")]
+    runs_while_swapped(swaps, tavrin_cmd, tmp_path, conf, 4, src_before)
 
-    def swapper():
-        dst, sub = tmp_path / "dst", tmp_path / "dst" / "sub"
-        while not stop.is_set():
-            for path, target in ((dst, "src/zz"), (sub, "../src/zz")):
+
+def test_directory_emptied_away_for_a_link_during_runs_never_reaches_the_source(
+        tavrin_cmd, tmp_path):
+    # tavrin makes dst/a, then lists src/a/b (many names, which takes a while)
+    # before it makes dst/a/b inside it. Meanwhile another process removes the
+    # still empty dst/a and puts a link into the source in its place. Making
+    # dst/a/b then fails with its own error, and nothing is made by path.
+    # (Wine lists names more slowly: fewer of them open a window as wide.)
+    count = 5000 if WINDOWS else 40000
+    build(tmp_path, ["src/zz/keep=KEEP"])
+    many = tmp_path / "src" / "a" / "b"
+    many.mkdir(parents=True)
+    for i in range(count):
+        (many / f"{i:05}").write_text("x")
+    zz_before = snapshot(tmp_path / "src" / "zz")
+    conf = write_conf(tmp_path / "c.json", "src", "dst")
+    hits = 0
+    for _ in range(5):
+        shutil.rmtree(tmp_path / "dst", ignore_errors=True)
+        (tmp_path / "dst").mkdir()
+        done = threading.Event()
+        swapped = []
+
+        def swapper():
+            a = tmp_path / "dst" / "a"
+            while not done.is_set():
                 try:
-                    moved = swap_dir_for_link(path, target)
+                    os.rmdir(a)
                 except OSError:
                     continue
-                time.sleep(0.0005)
-                os.unlink(path)
-                os.rename(moved, path)
+                os.symlink("../src/zz", a)
+                swapped.append(True)
+                return
 
-    t = threading.Thread(target=swapper)
-    t.start()
-    try:
-        for _ in range(4):
+        t = threading.Thread(target=swapper)
+        t.start()
+        try:
             p = subprocess.run([*tavrin_cmd, "-c", str(conf)], cwd=tmp_path,
                                env=PLATFORM.environment({"TZ": "UTC", "PATH": "/usr/bin:/bin"}),
-                               capture_output=True, timeout=120)
-            assert p.returncode in (0, 1)
-            assert len(log_lines(p.stderr)) == p.returncode ^ 1
-            assert snapshot(tmp_path / "src") == src_before
-    finally:
-        stop.set()
-        t.join()
+                               capture_output=True, timeout=300)
+        finally:
+            done.set()
+            t.join()
+        hits += bool(swapped)
+        assert p.returncode in (0, 1)
+        assert len(log_lines(p.stderr)) == p.returncode ^ 1
+        assert snapshot(tmp_path / "src" / "zz") == zz_before
+        assert len(os.listdir(many)) == count
+    assert hits > 0, "the directory was never swapped: the test proves nothing"
+
+
+def test_destination_parent_swapped_for_a_link_during_runs_never_reaches_the_source(
+        tavrin_cmd, tmp_path):
+    # Another process, with write access to the destination's grandparent
+    # only, swaps the destination's parent for a link to the source over and
+    # over while tavrin runs: the destination p/sub is then the source
+    # directory sub. Each run either mirrors into p/sub or stops with one
+    # line; the source never changes.
+    build(tmp_path, ["src/sub/keep=KEEP", "p/sub/"])
+    for i in range(300):
+        (tmp_path / "src" / "sub" / f"{i:04}").write_text(f"sub{i}")
+        (tmp_path / "src" / f"{i:04}").write_text(f"top{i}")
+    src_before = snapshot(tmp_path / "src")
+    conf = write_conf(tmp_path / "c.json", "src", "p/sub")
+    runs_while_swapped([(tmp_path / "p", "src")], tavrin_cmd, tmp_path, conf, 6, src_before)
 
 
 @pytest.mark.parametrize("kind", ["hard link", "symbolic link"])
@@ -554,20 +698,142 @@ def test_deep_source_with_a_two_name_destination_file(run, tmp_path):
         subprocess.run(["rm", "-rf", str(tmp_path / "src"), str(tmp_path / "dst")], check=True)
 
 
+def run_with_descriptors(tavrin_bin, tmp_path, limit):
+    """Runs tavrin on src and dst in `tmp_path` with at most `limit` open
+    descriptors."""
+
+    def set_limit():
+        resource.setrlimit(resource.RLIMIT_NOFILE, (limit, limit))
+
+    return subprocess.run([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
+                          cwd=tmp_path, env={"TZ": "UTC"}, capture_output=True, timeout=60,
+                          preexec_fn=set_limit)
+
+
+# One file open for reading and one for writing: 16 descriptors are enough
+# for any depth, the three standard streams included, even with a file of
+# two names in the destination, which has the source walked once more.
 @pytest.mark.platform_only("linux", "the descriptor limit is the Linux process's own")
-def test_deep_tree_within_a_small_descriptor_limit(tavrin_bin, tmp_path):
+@pytest.mark.parametrize("depth, limit", [(40, 64), (200, 16)])
+def test_deep_tree_within_a_small_descriptor_limit(tavrin_bin, tmp_path, depth, limit):
     tree = []
     rel = "src"
-    for depth in range(40):
-        tree += [f"{rel}/a={depth}", f"{rel}/z={depth}"]
+    for level in range(depth):
+        tree += [f"{rel}/a={level}", f"{rel}/z={level}"]
         rel += "/m"
     build(tmp_path, tree)
-
-    def limit():
-        resource.setrlimit(resource.RLIMIT_NOFILE, (64, 64))
-
-    p = subprocess.run([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
-                       cwd=tmp_path, env={"TZ": "UTC"}, capture_output=True, timeout=60,
-                       preexec_fn=limit)
+    p = run_with_descriptors(tavrin_bin, tmp_path, limit)
     assert (log_lines(p.stderr), p.returncode) == ([], 1)
     assert snapshot(tmp_path / "dst") == snapshot(tmp_path / "src")
+
+    # Once more over the copy, with the deepest file a second name of one
+    # outside both trees.
+    (tmp_path / "elsewhere").write_text("old")
+    deepest = tmp_path.joinpath("dst", *["m"] * (depth - 1), "a")
+    deepest.unlink()
+    os.link(tmp_path / "elsewhere", deepest)
+    p = run_with_descriptors(tavrin_bin, tmp_path, limit)
+    assert (log_lines(p.stderr), p.returncode) == ([], 1)
+    assert (tmp_path / "elsewhere").read_text() == str(depth - 1)
+
+
+@pytest.mark.platform_only("linux", "the descriptor limit is the Linux process's own")
+def test_too_few_descriptors_name_their_cause(tavrin_bin, tmp_path):
+    (tmp_path / "src").mkdir()
+    (tmp_path / "src" / "/".join(["d"] * 30)).mkdir(parents=True)
+    p = run_with_descriptors(tavrin_bin, tmp_path, 10)
+    assert p.returncode == 0
+    [message] = log_lines(p.stderr)
+    assert message.endswith(": " + os.strerror(24)), message  # EMFILE
+
+
+
+# --- The rule behind the safeguards, checked on every system call ---
+
+# Calls that resolve a path, with a directory descriptor first ("at") or
+# with the path alone.
+AT_CALLS = {"openat", "openat2", "newfstatat", "fstatat64", "statx", "mkdirat", "mknodat",
+            "unlinkat", "renameat", "renameat2", "linkat", "symlinkat", "readlinkat",
+            "fchmodat", "fchownat", "faccessat", "faccessat2", "utimensat", "name_to_handle_at"}
+PATH_CALLS = {"open", "creat", "stat", "lstat", "access", "mkdir", "rmdir", "unlink", "rename",
+              "link", "symlink", "readlink", "chmod", "chown", "lchown", "truncate", "getxattr",
+              "lgetxattr", "setxattr", "lsetxattr", "listxattr", "llistxattr", "removexattr",
+              "lremovexattr", "statfs", "utime", "utimes", "chdir"}
+STRACE_LINE = re.compile(r'^\d+\s+(\w+)\((.*)\)\s+=\s+(.*)$')
+AT_ARGS = re.compile(r'^(AT_FDCWD|-?\d+)(?:<[^>]*>)?, "((?:[^"\\]|\\.)*)"(.*)$')
+PATH_ARGS = re.compile(r'^"((?:[^"\\]|\\.)*)"(.*)$')
+
+
+def rule_breaks(trace, cwd, root):
+    """The calls in an `strace -y` trace that break the rule once the
+    destination root `root` is open: a destination entry reached from the
+    working directory (a plain path, or AT_FDCWD), and an open that may
+    create through a link (O_CREAT without O_EXCL or O_NOFOLLOW)."""
+    breaks, root_open = [], False
+    for text in trace.splitlines():
+        m = STRACE_LINE.match(text)
+        if not m:
+            continue
+        call, args, result = m.groups()
+        if not root_open:
+            root_open = f"<{root}>" in result
+            continue
+        path = None
+        if call in AT_CALLS and (a := AT_ARGS.match(args)):
+            dirfd, name, rest = a.groups()
+            if dirfd == "AT_FDCWD" or name.startswith("/"):
+                path = name
+        elif call in PATH_CALLS and (a := PATH_ARGS.match(args)):
+            path, rest = a.groups()
+        else:
+            rest = args
+        if path is not None:
+            full = os.path.normpath(os.path.join(cwd, path))
+            if full == root or full.startswith(root + "/"):
+                breaks.append(f"by path: {text}")
+        if call in ("open", "openat", "openat2", "creat") and (
+                call == "creat" or ("O_CREAT" in rest and "O_EXCL" not in rest
+                                    and "O_NOFOLLOW" not in rest)):
+            breaks.append(f"may create through a link: {text}")
+    assert root_open, "the destination root was never opened"
+    return breaks
+
+
+@pytest.mark.platform_only("linux", "strace is Linux's")
+def test_no_destination_entry_is_reached_by_path_or_made_through_a_link(tavrin_bin, tmp_path):
+    # The rule behind every case above, on the system calls themselves: a
+    # change that leaves the handles fails here, whatever case it opens.
+    strace = shutil.which("strace")
+    if strace is None:
+        pytest.skip("strace is not installed (scripts/test.sh installs it)")
+    build(tmp_path, ["src/a.txt=a", "src/ro.txt=r 444", "src/sub/b.txt=b", "src/sub/deeper/c.txt=c",
+                     "src/empty/", "src/link-to-a->a.txt", "out/x=outside", "out/dir/"])
+    cwd = os.path.realpath(tmp_path)
+    root = os.path.join(cwd, "made", "dst")
+
+    def traced(want_status):
+        conf = write_conf(tmp_path / "c.json", "src", "made/dst")
+        trace = tmp_path / "trace"
+        p = subprocess.run([strace, "-f", "-y", "-qq", "-e", "trace=%file", "-o", str(trace),
+                            tavrin_bin, "-c", str(conf)],
+                           cwd=tmp_path, env={"TZ": "UTC"}, capture_output=True, timeout=60)
+        assert p.returncode == want_status, p.stderr.decode()
+        assert rule_breaks(trace.read_text(), cwd, root) == []
+
+    traced(1)  # a fresh destination, its parent made too
+    traced(1)  # over the copy
+    # Over entries of other kinds: links to a file and a directory outside
+    # (written through), a file with a second name outside, and last a link
+    # whose target does not exist.
+    dst = tmp_path / "made" / "dst"
+    (dst / "a.txt").unlink()
+    os.symlink(tmp_path / "out" / "x", dst / "a.txt")
+    shutil.rmtree(dst / "empty")
+    os.symlink(tmp_path / "out" / "dir", dst / "empty")
+    (dst / "sub" / "b.txt").unlink()
+    os.link(tmp_path / "out" / "x", dst / "sub" / "b.txt")
+    traced(1)
+    os.symlink(tmp_path / "out" / "nothing", dst / "sub" / "deeper" / "zz.txt")
+    (tmp_path / "src" / "sub" / "deeper" / "zz.txt").write_text("z")
+    traced(0)
+    assert not (tmp_path / "out" / "nothing").exists()
