@@ -537,6 +537,43 @@ TEST_F(CopyDirTest, OverwritesTheSameFile) {
   EXPECT_EQ(readAll(t / "dst/f"), "new");
 }
 
+// Each run over the copy of the last one leaves the copy equal to the source
+// as it now is: files that shrank (below and across the copy buffer's size),
+// grew, became empty or read-only, and new ones.
+TEST_F(CopyDirTest, RunsOverAnEarlierCopy) {
+  const std::string big(100000, 'b');
+  const std::vector<std::vector<std::string>> rounds = {
+      {"src/shrinks=" + std::string(70000, 's'), "src/grows=g", "src/empties=e",
+       "src/turns-ro=1", "src/d/same=kept"},
+      {"src/shrinks=" + std::string(40000, 'S'), "src/grows=" + big,
+       "src/empties=", "src/d/new=n"},
+      // The last: a read-only copy stops a run that is not root's.
+      {"src/shrinks=x", "src/grows=" + big + big, "src/empties=again",
+       "src/turns-ro=2 444"},
+  };
+  TempDir t;
+  for (size_t r = 0; r < rounds.size(); ++r) {
+    SCOPED_TRACE("run " + std::to_string(r + 1));
+    build(t, rounds[r]);
+    ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
+    EXPECT_EQ(snapshot(t / "dst"), snapshot(t / "src"));
+  }
+}
+
+// A destination file is written over, not emptied first: a run whose reading
+// fails at the first byte leaves the old copy whole.
+TEST_F(CopyDirTest, AReadFailingAtOnceLeavesTheOldCopy) {
+#ifdef _WIN32
+  GTEST_SKIP() << "links cannot be made from the Windows side";
+#else
+  TempDir t;
+  build(t, {"src/d/", "src/l->d", "dst/l=old-copy"});
+  EXPECT_EQ(textOf(internal::copyDir(t / "src", t / "dst")),
+            t.Expand("read {t}/src/l: Is a directory"));
+  EXPECT_EQ(readAll(t / "dst/l"), "old-copy");
+#endif
+}
+
 // The walk takes a directory's listing before its destination is made, so a
 // destination inside the source is mirrored as it was listed, one level
 // deeper per run, and the run ends.
