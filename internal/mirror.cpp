@@ -293,9 +293,17 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
   if (!dst.Created()) {
     TAVRIN_TRY_ASSIGN(const fs::FileInfo dst_info,
                       fs::Fstat(dst, destFile.path, fs::Identity::kLeftOut));
+    // A file with one name, reached directly and mounted nowhere, can only
+    // be the source file the walk examined (where the two trees meet), told
+    // by that examination. Were the source's entry swapped for a link to
+    // this file before it was opened, the copy would write the file's own
+    // bytes over themselves in place, which loses none.
+    const bool one_name =
+        !dst.ThroughLink() && dst_info.nlink == 1 && !dst_info.mount_root;
     TAVRIN_TRY_ASSIGN(
         const bool same,
-        fs::SameFile(dst, dst_info, destFile.path, src, srcFile.path));
+        fs::SameFile(dst, dst_info, destFile.path, src, srcFile.path,
+                     one_name && info.is_regular ? &info : nullptr));
     if (same) {
       return {};
     }

@@ -553,10 +553,14 @@ Result<FileInfo> Fstat(File& f, const std::string& path,
 // Whether the open files `a` and `b` are one file: whether Fstat gives them
 // one identity. `a` has been examined by Fstat as `a_info`, with either
 // Identity. On Win32 the file indexes are compared first and the volumes only
-// when those match. Failures as Fstat's.
+// when those match. `b_seen`, when given, is what examining `b`'s path told
+// just before it was opened; where that holds the identity (POSIX), it stands
+// for `b`'s own, so a swap of the entry in between goes unseen: callers pass
+// it only where that can do no harm. Failures as Fstat's.
 Result<bool> SameFile(File& a, const FileInfo& a_info,
                       const std::string& a_path, File& b,
-                      const std::string& b_path);
+                      const std::string& b_path,
+                      const FileInfo* b_seen = nullptr);
 
 // Cuts the open file `f` to `size` bytes: the end of an existing file
 // rewritten from its start. Operation word "write" (the cut completes the

@@ -616,8 +616,12 @@ Result<FileInfo> Fstat(File& f, const std::string& path, Identity) {
 }
 
 Result<bool> SameFile(File&, const FileInfo& a_info, const std::string&,
-                      File& b, const std::string& b_path) {
-  // `a_info` holds the identity whatever was asked for.
+                      File& b, const std::string& b_path,
+                      const FileInfo* b_seen) {
+  // `a_info` holds the identity whatever was asked for, and so does `b_seen`.
+  if (b_seen != nullptr) {
+    return a_info.SameFile(*b_seen);
+  }
   TAVRIN_TRY_ASSIGN(const auto b_info, Fstat(b, b_path));
   return a_info.SameFile(b_info);
 }

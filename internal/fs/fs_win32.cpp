@@ -851,7 +851,7 @@ Result<FileInfo> Fstat(File& f, const std::string& path, Identity identity) {
 }
 
 Result<bool> SameFile(File& a, const FileInfo&, const std::string& a_path,
-                      File& b, const std::string& b_path) {
+                      File& b, const std::string& b_path, const FileInfo*) {
   // Another file index is another file, on whatever volume.
   const auto a_index = fileIndexOf(handleOf(a.Native()));
   const auto b_index = fileIndexOf(handleOf(b.Native()));
