@@ -67,6 +67,14 @@ class Guard {
     return it != ids_.end() && it->first.first == ino;
   }
 
+  // Whether an existing destination directory with the file index `ino`
+  // needs its whole identity to be judged: a source entry has that index, or
+  // part of the source could not be listed, and then a directory on another
+  // volume may be one of it.
+  bool NeedsVolume(uint64_t ino) {
+    return MayBeSource(ino) || unlisted_.has_value();
+  }
+
   // Refuses the existing destination `destPath`, found as `found`, when it is
   // an entry of the source tree; `kind` is "file" or "directory".
   base::Result<void> NotSource(const fs::FileInfo& found,
@@ -474,7 +482,8 @@ class Mirror {
     if (!level.created) {
       // One status per existing directory: it may be a source directory
       // under another name (a link, a mount).
-      TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(made.dir, destPath));
+      TAVRIN_TRY_ASSIGN(const fs::FileInfo id,
+                        existingDir(made.dir, destPath, info, up.dev));
       const bool through_link = made.found == fs::DirFound::kThroughLink;
       const bool plain = !through_link && !id.mount_root;
       const bool other_name = !plain || id.dev != up.dev;
@@ -491,6 +500,28 @@ class Mirror {
   }
 
  private:
+  // The identity of the existing destination directory `d`, which mirrors
+  // `counterpart`, below a directory on the device `parent_dev`. Where the
+  // file index costs less alone (Win32), the volume is asked for only where
+  // the index is a source directory's, or where the guard needs it for
+  // another reason; elsewhere it is taken as its parent's, which then tells
+  // nothing more than the index.
+  base::Result<fs::FileInfo> existingDir(const fs::Dir& d,
+                                         const std::string& destPath,
+                                         const fs::FileInfo& counterpart,
+                                         uint64_t parent_dev) {
+    const std::optional<uint64_t> index = fs::IndexWithoutVolume(d);
+    if (!index || *index == 0 || *index == counterpart.ino ||
+        *index == src_root_.ino || guard_.NeedsVolume(*index)) {
+      return fs::Fstat(d, destPath);
+    }
+    fs::FileInfo id;
+    id.is_dir = true;
+    id.ino = *index;
+    id.dev = parent_dev;
+    return id;
+  }
+
   // Judges the directory `d` on the root's way, at `path` (`shown` in
   // failures), found rather than made: see MakeRoot.
   base::Result<void> judgeWay(const fs::Tree& tree, const fs::OpenedDir& d,

@@ -245,6 +245,13 @@ struct At {
 // "GetFileInformationByHandleEx", the call that failed).
 Result<FileInfo> Fstat(const Dir& d, const std::string& path);
 
+// The file index of the open directory `d`, where the system tells it without
+// the rest of its identity for less (Win32: without the volume's serial
+// number, which Wine fetches from another process, some half a millisecond
+// each); nothing where it does not (POSIX: Fstat tells all in one call) or
+// cannot.
+std::optional<uint64_t> IndexWithoutVolume(const Dir& d);
+
 // Status of the entry at `at` itself, links not followed; operation word
 // "lstat" (Win32: the call that failed, "CreateFile" as a rule).
 Result<FileInfo> Lstat(const At& at);

@@ -605,6 +605,10 @@ Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
   return infoOf(sx);
 }
 
+std::optional<uint64_t> IndexWithoutVolume(const Dir&) {
+  return std::nullopt;
+}
+
 Result<FileInfo> Fstat(File& f, const std::string& path, Identity) {
   struct statx sx {};
   if (statxOf(static_cast<int>(f.Native()), sx) != 0) {

@@ -604,6 +604,10 @@ Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
   return infoOfHandle(handleOf(d.Native()), path, false);
 }
 
+std::optional<uint64_t> IndexWithoutVolume(const Dir& d) {
+  return fileIndexOf(handleOf(d.Native()));
+}
+
 Result<Dir> OpenDir(const At& at) {
   if (hasNul(at.path)) {
     return sysError("open", at.path, ERROR_INVALID_NAME);
