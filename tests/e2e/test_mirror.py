@@ -501,18 +501,32 @@ def test_link_to_nowhere_in_the_destination_is_not_written_through(run, tmp_path
 
 
 def swap_dir_for_link(path, target):
-    """Puts a link to `target` where the directory `path` stands, and back;
-    returns the moved directory's path."""
+    """Puts a link to `target` where the directory `path` stands; returns
+    the path the directory was moved to."""
     moved = path.with_name(path.name + ".moved")
     os.rename(path, moved)
     os.symlink(target, path)
     return moved
 
 
-def runs_beside(swapper, stop, tavrin_cmd, tmp_path, conf, runs, src_before):
-    """Runs tavrin `runs` times while `swapper` runs beside it, until `stop`
-    is set at the end: each run mirrors or stops with one line, and the
+def runs_while_swapped(swaps, tavrin_cmd, tmp_path, conf, runs, src_before):
+    """Runs tavrin `runs` times while another thread, over and over, swaps
+    each directory of `swaps` (pairs of a path and a link target) for a link
+    to its target and back: each run mirrors or stops with one line, and the
     source stays as `src_before`."""
+    stop = threading.Event()
+
+    def swapper():
+        while not stop.is_set():
+            for path, target in swaps:
+                try:
+                    moved = swap_dir_for_link(path, target)
+                except OSError:
+                    continue
+                time.sleep(0.0005)
+                os.unlink(path)
+                os.rename(moved, path)
+
     t = threading.Thread(target=swapper)
     t.start()
     try:
@@ -542,21 +556,8 @@ def test_destination_swapped_for_a_link_during_runs_never_reaches_the_source(
             (tmp_path / "src" / d / f"{i:04}").write_text(f"{d}{i}")
     src_before = snapshot(tmp_path / "src")
     conf = write_conf(tmp_path / "c.json", "src", "dst")
-    stop = threading.Event()
-
-    def swapper():
-        dst, sub = tmp_path / "dst", tmp_path / "dst" / "sub"
-        while not stop.is_set():
-            for path, target in ((dst, "src/zz"), (sub, "../src/zz")):
-                try:
-                    moved = swap_dir_for_link(path, target)
-                except OSError:
-                    continue
-                time.sleep(0.0005)
-                os.unlink(path)
-                os.rename(moved, path)
-
-    runs_beside(swapper, stop, tavrin_cmd, tmp_path, conf, 4, src_before)
+    swaps = [(tmp_path / "dst", "src/zz"), (tmp_path / "dst" / "sub", "../src/zz")]
+    runs_while_swapped(swaps, tavrin_cmd, tmp_path, conf, 4, src_before)
 
 
 def test_directory_emptied_away_for_a_link_during_runs_never_reaches_the_source(
@@ -622,20 +623,7 @@ def test_destination_parent_swapped_for_a_link_during_runs_never_reaches_the_sou
         (tmp_path / "src" / f"{i:04}").write_text(f"top{i}")
     src_before = snapshot(tmp_path / "src")
     conf = write_conf(tmp_path / "c.json", "src", "p/sub")
-    stop = threading.Event()
-
-    def swapper():
-        parent = tmp_path / "p"
-        while not stop.is_set():
-            try:
-                moved = swap_dir_for_link(parent, "src")
-            except OSError:
-                continue
-            time.sleep(0.0005)
-            os.unlink(parent)
-            os.rename(moved, parent)
-
-    runs_beside(swapper, stop, tavrin_cmd, tmp_path, conf, 6, src_before)
+    runs_while_swapped([(tmp_path / "p", "src")], tavrin_cmd, tmp_path, conf, 6, src_before)
 
 
 @pytest.mark.parametrize("kind", ["hard link", "symbolic link"])
