@@ -574,6 +574,28 @@ TEST_F(CopyDirTest, AReadFailingAtOnceLeavesTheOldCopy) {
 #endif
 }
 
+// A destination directory mounted in the source is a source directory under
+// another name, although the destination reaches it by its own name: with
+// something mounted in the source, no directory is ruled out without asking.
+TEST_F(CopyDirTest, DestinationDirectoryMountedInTheSource) {
+#ifdef _WIN32
+  GTEST_SKIP() << "mounts cannot be made from the Windows side";
+#else
+  TempDir t;
+  build(t, {"src/m/", "src/x/f=new", "dst/x/f=victim"});
+  if (::mount((t / "dst/x").c_str(), (t / "src/m").c_str(), nullptr, MS_BIND,
+              nullptr) != 0) {
+    GTEST_SKIP() << "cannot mount here";
+  }
+  const std::string result = textOf(internal::copyDir(t / "src", t / "dst"));
+  ::umount2((t / "src/m").c_str(), MNT_DETACH);
+  EXPECT_EQ(result, t.Expand("copy {t}/src to {t}/dst: the destination "
+                             "directory {t}/dst/x is the source directory "
+                             "{t}/src/m"));
+  EXPECT_EQ(readAll(t / "dst/x/f"), "victim");
+#endif
+}
+
 // The walk takes a directory's listing before its destination is made, so a
 // destination inside the source is mirrored as it was listed, one level
 // deeper per run, and the run ends.
