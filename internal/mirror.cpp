@@ -37,10 +37,12 @@ void seam(DestMoment moment, const std::string& path) {
 // directory mounted elsewhere too) may be a source entry, and then nothing is
 // written there.
 //
-// The source tree's identities are taken once, on the first question: most
-// runs never ask one. Where part of the source cannot be listed, an entry
-// found nowhere in what could be is not known to lie outside it: the answer
-// is then a refusal, never a guess.
+// The source tree's identities are taken once, on the first question. Where
+// the file system shows mounts (POSIX), most runs never ask one (see
+// Mirror::Level::outside); where it does not (Win32), a run over an existing
+// copy does, since any directory there may be a source one mounted. Where part
+// of the source cannot be listed, an entry found nowhere in what could be is
+// not known to lie outside it: the answer is then a refusal, never a guess.
 class Guard {
  public:
   Guard(std::string srcDir, std::string destDir)
