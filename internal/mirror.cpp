@@ -3,7 +3,6 @@
 
 #include "mirror.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
