@@ -3,7 +3,6 @@
 
 #include "mirror.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,10 +36,12 @@ void seam(DestMoment moment, const std::string& path) {
 // directory mounted elsewhere too) may be a source entry, and then nothing is
 // written there.
 //
-// The source tree's identities are taken once, on the first question: most
-// runs never ask one. Where part of the source cannot be listed, an entry
-// found nowhere in what could be is not known to lie outside it: the answer
-// is then a refusal, never a guess.
+// The source tree's identities are taken once, on the first question. Where
+// the file system shows mounts (POSIX), most runs never ask one (see
+// Mirror::Level::outside); where it does not (Win32), a run over an existing
+// copy does, since any directory there may be a source one mounted. Where part
+// of the source cannot be listed, an entry found nowhere in what could be is
+// not known to lie outside it: the answer is then a refusal, never a guess.
 class Guard {
  public:
   Guard(std::string srcDir, std::string destDir)
@@ -65,6 +66,14 @@ class Guard {
     }
     auto it = ids_.lower_bound({ino, 0});
     return it != ids_.end() && it->first.first == ino;
+  }
+
+  // Whether an existing destination directory with the file index `ino`
+  // needs its whole identity to be judged: a source entry has that index, or
+  // part of the source could not be listed, and then a directory on another
+  // volume may be one of it.
+  bool NeedsVolume(uint64_t ino) {
+    return MayBeSource(ino) || unlisted_.has_value();
   }
 
   // Refuses the existing destination `destPath`, found as `found`, when it is
@@ -102,12 +111,13 @@ class Guard {
   // Refuses the existing destination directory `destPath`, opened as `found`,
   // when it is a source directory other than `counterpart`, the one it
   // mirrors. `other_name` says that it may be another name of a directory
-  // (a link, a mount point); `plain` that it was reached by its own name.
+  // (a link, a mount point); `plain` that it was reached by its own name;
+  // `outside` that it can be no source directory but the source root.
   base::Result<void> NotSourceDir(const fs::FileInfo& found,
                                   const std::string& destPath,
                                   const fs::FileInfo& counterpart,
                                   const fs::FileInfo& src_root, bool plain,
-                                  bool other_name) {
+                                  bool other_name, bool outside) {
     if (found.SameFile(counterpart)) {
       return {};  // every file there is its own source
     }
@@ -117,6 +127,9 @@ class Guard {
       // yet copied.
       return Refusal("the destination directory " + destPath +
                      " is the source directory");
+    }
+    if (outside) {
+      return {};
     }
     const std::string* src = sourcePath(found);
     if (src != nullptr && !underDestRoot(*src)) {
@@ -225,12 +238,7 @@ class Guard {
       if (e.info == nullptr) {
         return {};
       }
-      size_t depth = 0;
-      if (!e.rel.empty()) {
-        depth = static_cast<size_t>(
-                    std::count(e.rel.begin(), e.rel.end(), fs::kSeparator)) +
-                1;
-      }
+      const size_t depth = e.depth;
       const size_t n = entries_.size();
       entries_.push_back(
           {depth == 0 ? 0 : dirs[depth - 1], std::string(e.name)});
@@ -274,22 +282,37 @@ class Guard {
 // word. A destination that is the source file itself (through a link or a
 // hard link) is passed over untouched; one that is another source file, or
 // is not a regular file, stops the run before anything is written to it.
+// `expect` says whether the file is likely there already.
 base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
-                            const fs::FileInfo& info, Guard& guard) {
+                            const fs::FileInfo& info, fs::Expect expect,
+                            Guard& guard) {
   TAVRIN_TRY_ASSIGN(fs::File src, fs::OpenSource(srcFile));
   seam(DestMoment::kBeforeMake, destFile.path);
   // Declared after `src`, so released before it on every way out.
-  TAVRIN_TRY_ASSIGN(fs::File dst, fs::OpenDest(destFile));
+  TAVRIN_TRY_ASSIGN(fs::File dst, fs::OpenDest(destFile, expect));
   seam(DestMoment::kOpened, destFile.path);
 
-  // An existing file is emptied only once it is known not to be the source:
-  // emptying it first would lose the very bytes about to be copied.
+  // An existing file is written only once it is known not to be the source.
+  // It is written over from its start and then cut where the source ended,
+  // not emptied first: file systems commit the blocks of a file emptied and
+  // written again at once, a flush per file, where bytes written over in
+  // place wait like any others. So a read that fails at the first byte leaves
+  // the old file whole.
+  uint64_t old_size = 0;
   if (!dst.Created()) {
     TAVRIN_TRY_ASSIGN(const fs::FileInfo dst_info,
                       fs::Fstat(dst, destFile.path, fs::Identity::kLeftOut));
+    // A file with one name, reached directly and mounted nowhere, can only
+    // be the source file the walk examined (where the two trees meet), told
+    // by that examination. Were the source's entry swapped for a link to
+    // this file before it was opened, the copy would write the file's own
+    // bytes over themselves in place, which loses none.
+    const bool one_name =
+        !dst.ThroughLink() && dst_info.nlink == 1 && !dst_info.mount_root;
     TAVRIN_TRY_ASSIGN(
         const bool same,
-        fs::SameFile(dst, dst_info, destFile.path, src, srcFile.path));
+        fs::SameFile(dst, dst_info, destFile.path, src, srcFile.path,
+                     one_name && info.is_regular ? &info : nullptr));
     if (same) {
       return {};
     }
@@ -306,18 +329,19 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
       TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(dst, destFile.path));
       TAVRIN_TRY(guard.NotMountedSourceFile(id, destFile.path));
     }
-    seam(DestMoment::kChecked, destFile.path);
-    if (dst_info.size > 0) {
-      TAVRIN_TRY(fs::Truncate(dst, destFile.path));
-    }
-  } else {
-    seam(DestMoment::kChecked, destFile.path);
+    old_size = dst_info.size;
   }
+  seam(DestMoment::kChecked, destFile.path);
 
   // Only a regular file's examined size is the size of what opens.
   const int64_t size_hint =
       info.is_regular ? static_cast<int64_t>(info.size) : -1;
-  TAVRIN_TRY(fs::CopyData(src, srcFile.path, dst, destFile.path, size_hint));
+  TAVRIN_TRY_ASSIGN(
+      const uint64_t written,
+      fs::CopyData(src, srcFile.path, dst, destFile.path, size_hint));
+  if (written < old_size) {
+    TAVRIN_TRY(fs::CutAt(dst, written, destFile.path));
+  }
   return fs::SetMode(dst, permOf(info), destFile.path);
 }
 
@@ -350,6 +374,7 @@ class Mirror {
         dest_dir_(destDir),
         root_entry_(rootEntry(destDir)),
         clean_dest_(fs::Clean(destDir)),
+        dest_prefix_(prefixOf(clean_dest_)),
         dirs_(fs::kHeldDirs) {}
 
   // Makes the destination root and its missing parents, or finds it, and
@@ -390,6 +415,11 @@ class Mirror {
     // Its identity tells whether the source root is the same directory.
     TAVRIN_TRY_ASSIGN(dest_root_, fs::Fstat(root.dir, root_entry_));
     guard_.SetDestRoot(dest_root_);
+    root_created_ = root.found == fs::DirFound::kCreated;
+    if (tree) {
+      const auto within = tree->Holds(root.dir, root_entry_);
+      root_outside_ = within && *within == fs::Within::kNo;
+    }
     root_dir_ = std::move(root.dir);
     return {};
   }
@@ -408,7 +438,7 @@ class Mirror {
       }
       src_root_ = info;
       TAVRIN_TRY(dirs_.Push(std::move(root_dir_), "", false, clean_dest_));
-      devs_.push_back(dest_root_.dev);
+      levels_.push_back({dest_root_.dev, root_created_, root_outside_});
       // The root's destination is the destination root, made and opened by
       // MakeRoot; its mode stays as MakeRoot left it.
       if (info.is_dir) {
@@ -416,46 +446,83 @@ class Mirror {
       }
       TAVRIN_TRY_ASSIGN(const fs::Dir* root, dirs_.Top(clean_dest_));
       return copyFile(e.at, fs::At(*root, fs::kThisDir, clean_dest_), info,
-                      guard_);
+                      fs::Expect::kNew, guard_);
     }
 
-    const std::string destPath = fs::JoinClean(clean_dest_, e.rel);
+    // The destination path in one buffer kept for the whole walk, as the
+    // walk keeps the source's: a file costs no allocation.
+    dest_.assign(dest_prefix_);
+    dest_.append(e.rel);
+    const std::string& destPath = dest_;
     const char* name = e.name;
-    const auto depth = static_cast<size_t>(
-        std::count(e.rel.begin(), e.rel.end(), fs::kSeparator));
     // Deeper directories are done with: the walk has left them.
-    while (dirs_.Depth() > depth + 1) {
+    while (dirs_.Depth() > e.depth) {
       dirs_.Pop();
-      devs_.pop_back();
+      levels_.pop_back();
     }
-    TAVRIN_TRY_ASSIGN(const fs::Dir* parent, dirs_.Top(fs::ParentOf(destPath)));
-    const fs::At dest(*parent, name, destPath);
+    auto top = dirs_.Top(destPath);
+    if (!top) {
+      // What failed to open again is the directory of this entry; its path
+      // is formed only now.
+      base::Error err = top.error();
+      err.path = fs::ParentOf(destPath);
+      return err;
+    }
+    const fs::At dest(**top, name, destPath);
+    const Level& up = levels_.back();
     if (!info.is_dir) {
-      return copyFile(e.at, dest, info, guard_);
+      return copyFile(e.at, dest, info,
+                      up.created ? fs::Expect::kNew : fs::Expect::kExisting,
+                      guard_);
     }
 
     seam(DestMoment::kBeforeMake, destPath);
     TAVRIN_TRY_ASSIGN(fs::OpenedDir made, fs::MakeDirAt(dest, info.mode));
     seam(DestMoment::kOpened, destPath);
-    uint64_t dev = devs_.back();
-    if (made.found != fs::DirFound::kCreated) {
+    Level level{up.dev, made.found == fs::DirFound::kCreated, up.outside};
+    if (!level.created) {
       // One status per existing directory: it may be a source directory
       // under another name (a link, a mount).
-      TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(made.dir, destPath));
+      TAVRIN_TRY_ASSIGN(const fs::FileInfo id,
+                        existingDir(made.dir, destPath, info, up.dev));
       const bool through_link = made.found == fs::DirFound::kThroughLink;
       const bool plain = !through_link && !id.mount_root;
+      const bool other_name = !plain || id.dev != up.dev;
+      level.outside = up.outside && !other_name && !id.SameFile(info);
       TAVRIN_TRY(guard_.NotSourceDir(id, destPath, info, src_root_, plain,
-                                     !plain || id.dev != dev));
-      dev = id.dev;
+                                     other_name, level.outside));
+      level.dev = id.dev;
     }
     seam(DestMoment::kChecked, destPath);
     TAVRIN_TRY(dirs_.Push(std::move(made.dir), name,
                           made.found == fs::DirFound::kThroughLink, destPath));
-    devs_.push_back(dev);
+    levels_.push_back(level);
     return {};
   }
 
  private:
+  // The identity of the existing destination directory `d`, which mirrors
+  // `counterpart`, below a directory on the device `parent_dev`. Where the
+  // file index costs less alone (Win32), the volume is asked for only where
+  // the index is a source directory's, or where the guard needs it for
+  // another reason; elsewhere it is taken as its parent's, which then tells
+  // nothing more than the index.
+  base::Result<fs::FileInfo> existingDir(const fs::Dir& d,
+                                         const std::string& destPath,
+                                         const fs::FileInfo& counterpart,
+                                         uint64_t parent_dev) {
+    const std::optional<uint64_t> index = fs::IndexWithoutVolume(d);
+    if (!index || *index == 0 || *index == counterpart.ino ||
+        *index == src_root_.ino || guard_.NeedsVolume(*index)) {
+      return fs::Fstat(d, destPath);
+    }
+    fs::FileInfo id;
+    id.is_dir = true;
+    id.ino = *index;
+    id.dev = parent_dev;
+    return id;
+  }
+
   // Judges the directory `d` on the root's way, at `path` (`shown` in
   // failures), found rather than made: see MakeRoot.
   base::Result<void> judgeWay(const fs::Tree& tree, const fs::OpenedDir& d,
@@ -536,18 +603,47 @@ class Mirror {
     return found && found->SameFile(id);
   }
 
+  // `clean`, the cleaned destination root, as the start of its entries'
+  // paths: what JoinClean puts before a relative path.
+  static std::string prefixOf(const std::string& clean) {
+    std::string prefix = fs::JoinClean(clean, "x");
+    prefix.pop_back();
+    return prefix;
+  }
+
+  // A destination directory on the way down.
+  struct Level {
+    uint64_t dev;  // its device
+    bool created;  // made by this run: it holds nothing but what it copies
+    // Known to be no source directory, without the guard's index. The
+    // source's directories lie below its root by the file system's own
+    // links to parents, since nothing is mounted in the source (a directory
+    // has one parent, a mount root aside). So a directory reached by its own
+    // name (no link, no mount root, the device of its parent) from one that
+    // is no source directory is none either, unless it is the source root
+    // itself, which NotSourceDir tells by identity. The destination root
+    // starts the chain where the file system shows it outside the source
+    // with nothing mounted there (Tree::Holds). That is the usual case, so
+    // most runs never ask the guard.
+    bool outside;
+  };
+
   Guard guard_;
   const std::string src_dir_;
   const std::string dest_dir_;
   const std::string root_entry_;
   const std::string clean_dest_;
-  std::string abs_src_;         // the source root made absolute and cleaned
-  bool nested_ = false;         // the destination configured inside the source
-  fs::FileInfo dest_root_;      // identity of the destination root
-  fs::Dir root_dir_;            // until the root's visit hands it to dirs_
-  fs::FileInfo src_root_;       // identity of the source root, once visited
-  fs::DirChain dirs_;           // the destination directories on the way down
-  std::vector<uint64_t> devs_;  // their devices, by depth
+  const std::string dest_prefix_;
+  std::string dest_;           // the destination path of the entry in hand
+  std::string abs_src_;        // the source root made absolute and cleaned
+  bool nested_ = false;        // the destination configured inside the source
+  fs::FileInfo dest_root_;     // identity of the destination root
+  fs::Dir root_dir_;           // until the root's visit hands it to dirs_
+  fs::FileInfo src_root_;      // identity of the source root, once visited
+  bool root_created_ = false;  // the destination root made by this run
+  bool root_outside_ = false;  // see Level::outside
+  fs::DirChain dirs_;          // the destination directories on the way down
+  std::vector<Level> levels_;  // what is known of them, by depth
 };
 
 }  // namespace

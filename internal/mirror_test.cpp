@@ -537,6 +537,65 @@ TEST_F(CopyDirTest, OverwritesTheSameFile) {
   EXPECT_EQ(readAll(t / "dst/f"), "new");
 }
 
+// Each run over the copy of the last one leaves the copy equal to the source
+// as it now is: files that shrank (below and across the copy buffer's size),
+// grew, became empty or read-only, and new ones.
+TEST_F(CopyDirTest, RunsOverAnEarlierCopy) {
+  const std::string big(100000, 'b');
+  const std::vector<std::vector<std::string>> rounds = {
+      {"src/shrinks=" + std::string(70000, 's'), "src/grows=g", "src/empties=e",
+       "src/turns-ro=1", "src/d/same=kept"},
+      {"src/shrinks=" + std::string(40000, 'S'), "src/grows=" + big,
+       "src/empties=", "src/d/new=n"},
+      // The last: a read-only copy stops a run that is not root's.
+      {"src/shrinks=x", "src/grows=" + big + big, "src/empties=again",
+       "src/turns-ro=2 444"},
+  };
+  TempDir t;
+  for (size_t r = 0; r < rounds.size(); ++r) {
+    SCOPED_TRACE("run " + std::to_string(r + 1));
+    build(t, rounds[r]);
+    ASSERT_EQ(textOf(internal::copyDir(t / "src", t / "dst")), "");
+    EXPECT_EQ(snapshot(t / "dst"), snapshot(t / "src"));
+  }
+}
+
+// A destination file is written over, not emptied first: a run whose reading
+// fails at the first byte leaves the old copy whole.
+TEST_F(CopyDirTest, AReadFailingAtOnceLeavesTheOldCopy) {
+#ifdef _WIN32
+  GTEST_SKIP() << "links cannot be made from the Windows side";
+#else
+  TempDir t;
+  build(t, {"src/d/", "src/l->d", "dst/l=old-copy"});
+  EXPECT_EQ(textOf(internal::copyDir(t / "src", t / "dst")),
+            t.Expand("read {t}/src/l: Is a directory"));
+  EXPECT_EQ(readAll(t / "dst/l"), "old-copy");
+#endif
+}
+
+// A destination directory mounted in the source is a source directory under
+// another name, although the destination reaches it by its own name: with
+// something mounted in the source, no directory is ruled out without asking.
+TEST_F(CopyDirTest, DestinationDirectoryMountedInTheSource) {
+#ifdef _WIN32
+  GTEST_SKIP() << "mounts cannot be made from the Windows side";
+#else
+  TempDir t;
+  build(t, {"src/m/", "src/x/f=new", "dst/x/f=victim"});
+  if (::mount((t / "dst/x").c_str(), (t / "src/m").c_str(), nullptr, MS_BIND,
+              nullptr) != 0) {
+    GTEST_SKIP() << "cannot mount here";
+  }
+  const std::string result = textOf(internal::copyDir(t / "src", t / "dst"));
+  ::umount2((t / "src/m").c_str(), MNT_DETACH);
+  EXPECT_EQ(result, t.Expand("copy {t}/src to {t}/dst: the destination "
+                             "directory {t}/dst/x is the source directory "
+                             "{t}/src/m"));
+  EXPECT_EQ(readAll(t / "dst/x/f"), "victim");
+#endif
+}
+
 // The walk takes a directory's listing before its destination is made, so a
 // destination inside the source is mirrored as it was listed, one level
 // deeper per run, and the run ends.

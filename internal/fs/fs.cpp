@@ -500,25 +500,26 @@ class Walker {
       const size_t i = f.next++;
       const char* name = f.names[i];
       const FileInfo* listed = f.names.Info(i);
+      const size_t depth = frames_.size();
       appendName(name, f.path_len, f.rel_len);
 
       auto dir = chain_.Top(path_);
       if (!dir) {
-        TAVRIN_TRY(fn_(
-            WalkEntry{path_, rel_, name, nullptr, &dir.error(), At(path_)}));
+        TAVRIN_TRY(fn_(WalkEntry{path_, rel_, name, depth, nullptr,
+                                 &dir.error(), At(path_)}));
         continue;
       }
       const At child(**dir, name, path_);
       auto child_info =
           listed != nullptr ? Result<FileInfo>(*listed) : Lstat(child);
       if (!child_info) {
-        TAVRIN_TRY(fn_(
-            WalkEntry{path_, rel_, name, nullptr, &child_info.error(), child}));
+        TAVRIN_TRY(fn_(WalkEntry{path_, rel_, name, depth, nullptr,
+                                 &child_info.error(), child}));
         continue;
       }
       if (!child_info->is_dir) {
-        TAVRIN_TRY(
-            fn_(WalkEntry{path_, rel_, name, &*child_info, nullptr, child}));
+        TAVRIN_TRY(fn_(
+            WalkEntry{path_, rel_, name, depth, &*child_info, nullptr, child}));
         continue;
       }
       // The name is copied before a new frame may move the one holding it.
@@ -551,7 +552,7 @@ class Walker {
       }
     }
     names.Sort();
-    TAVRIN_TRY(fn_(WalkEntry{path, rel_, name.c_str(), &info,
+    TAVRIN_TRY(fn_(WalkEntry{path, rel_, name.c_str(), frames_.size(), &info,
                              list_err ? &*list_err : nullptr, at}));
     if (list_err) {
       return {};
@@ -593,10 +594,10 @@ Result<void> Walk(const std::string& root, const WalkFunc& fn) {
   const At at(root);
   auto info = Lstat(at);
   if (!info) {
-    return fn(WalkEntry{root, "", "", nullptr, &info.error(), at});
+    return fn(WalkEntry{root, "", "", 0, nullptr, &info.error(), at});
   }
   if (!info->is_dir) {
-    return fn(WalkEntry{root, "", "", &*info, nullptr, at});
+    return fn(WalkEntry{root, "", "", 0, &*info, nullptr, at});
   }
   Walker walker(fn, Clean(root));
   return walker.run(at, root, *info);

@@ -245,6 +245,13 @@ struct At {
 // "GetFileInformationByHandleEx", the call that failed).
 Result<FileInfo> Fstat(const Dir& d, const std::string& path);
 
+// The file index of the open directory `d`, where the system tells it without
+// the rest of its identity for less (Win32: without the volume's serial
+// number, which Wine fetches from another process, some half a millisecond
+// each); nothing where it does not (POSIX: Fstat tells all in one call) or
+// cannot.
+std::optional<uint64_t> IndexWithoutVolume(const Dir& d);
+
 // Status of the entry at `at` itself, links not followed; operation word
 // "lstat" (Win32: the call that failed, "CreateFile" as a rule).
 Result<FileInfo> Lstat(const At& at);
@@ -443,6 +450,8 @@ struct WalkEntry {
   std::string_view rel;
   // The entry's name, the last of `rel`, NUL-terminated; "" for the root.
   const char* name;
+  // The number of names in `rel`: 0 for the root, 1 for its entries.
+  size_t depth;
   // The entry examined without following links; null when that failed. For
   // an entry whose status came with the listing (see ReadNames), the link
   // count is left at 1.
@@ -509,17 +518,24 @@ uint32_t NewFileMode();
 // word "open".
 Result<File> OpenSource(const At& at);
 
+// What the caller expects at a destination path: a directory made by this
+// run holds no files yet, one that was there most likely holds the file
+// again.
+enum class Expect { kNew, kExisting };
+
 // Opens the file at `at` for reading and writing, creating it requesting 0666
 // when it is missing, relative to `at.dir` when there is one. Only a new entry
 // is ever made: an existing one is opened as it is, a link there is followed
 // to an existing file only (File::ThroughLink), and a link whose target does
-// not exist fails with DanglingLink("open"). An existing file is not emptied
-// here: the caller checks its identity (SameFile) and kind (Fstat) and then
-// calls Truncate. Opening an existing entry never waits (a pipe, a device).
-// Operation word "open"; a directory in the way gives the system's "is a
-// directory" text (Win32: our own), an entry that cannot be opened as a file
-// at all (a socket) NotRegularFile's.
-Result<File> OpenDest(const At& at);
+// not exist fails with DanglingLink("open"). An existing file is not emptied:
+// the caller checks its identity (SameFile) and kind (Fstat), writes it from
+// its start and then cuts it (CutAt). Opening an existing entry never waits
+// (a pipe, a device). `expect` only picks which of making and opening is
+// tried first, so that the usual case costs one call; the outcome is the
+// same either way. Operation word "open"; a directory in the way gives the
+// system's "is a directory" text (Win32: our own), an entry that cannot be
+// opened as a file at all (a socket) NotRegularFile's.
+Result<File> OpenDest(const At& at, Expect expect = Expect::kNew);
 
 // The failure for a destination that exists and is neither a regular file
 // nor a directory: operation word "open", `path`, "not a regular file".
@@ -544,23 +560,28 @@ Result<FileInfo> Fstat(File& f, const std::string& path,
 // Whether the open files `a` and `b` are one file: whether Fstat gives them
 // one identity. `a` has been examined by Fstat as `a_info`, with either
 // Identity. On Win32 the file indexes are compared first and the volumes only
-// when those match. Failures as Fstat's.
+// when those match. `b_seen`, when given, is what examining `b`'s path told
+// just before it was opened; where that holds the identity (POSIX), it stands
+// for `b`'s own, so a swap of the entry in between goes unseen: callers pass
+// it only where that can do no harm. Failures as Fstat's.
 Result<bool> SameFile(File& a, const FileInfo& a_info,
                       const std::string& a_path, File& b,
-                      const std::string& b_path);
+                      const std::string& b_path,
+                      const FileInfo* b_seen = nullptr);
 
-// Empties the open file `f`; operation word "open" (creating or emptying the
-// destination is one step).
-Result<void> Truncate(File& f, const std::string& path);
+// Cuts the open file `f` to `size` bytes: the end of an existing file
+// rewritten from its start. Operation word "write" (the cut completes the
+// writing).
+Result<void> CutAt(File& f, uint64_t size, const std::string& path);
 
 // Copies all bytes from the current offset of `src` to the end of the file to
 // `dst`, until the source reports its end: in the kernel where it can, else
 // through one 32 KiB buffer. `size_hint` is the size the source had when it
 // was examined (-1 when unknown); a kernel copy that stops short exactly there
-// counts as having met the end. Failures read "read <src_path>: ..." or
-// "write <dst_path>: ...".
-Result<void> CopyData(File& src, const std::string& src_path, File& dst,
-                      const std::string& dst_path, int64_t size_hint = -1);
+// counts as having met the end. The number of bytes written, or a failure
+// that reads "read <src_path>: ..." or "write <dst_path>: ...".
+Result<uint64_t> CopyData(File& src, const std::string& src_path, File& dst,
+                          const std::string& dst_path, int64_t size_hint = -1);
 
 // Sets the permission bits of the open file `f` to `perm` (Win32: only the
 // read-only attribute, from the owner-write bit); nothing is changed when they

@@ -516,50 +516,85 @@ Result<File> OpenSource(const At& at) {
   return FileAccess::Make(fd, Origin::kExisting, std::nullopt);
 }
 
-Result<File> OpenDest(const At& at) {
-  const int dirfd = fdOf(at);
-  const char* name = nameOf(at);
-  // Exclusive creation first: it tells a new file (which cannot be anyone's
-  // source, and whose mode is known) from an existing one without a status
-  // query, and an existing file is never emptied before its identity is
-  // checked. O_EXCL makes a new entry or nothing: it never follows a link.
-  int fd = onPath(at.path, [&] {
+namespace {
+
+// Makes the new file `name` in `dirfd` (O_EXCL: a new entry or nothing, never
+// through a link); -1 with errno, EEXIST when something is there.
+int createNew(int dirfd, const char* name, const std::string& path) {
+  return onPath(path, [&] {
     return ::openat(dirfd, name,
                     O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
   });
-  if (fd >= 0) {
+}
+
+// Opens the existing entry `name` of `dirfd` as it is: without O_CREAT, so
+// that nothing is made wherever a link there leads. A link is not followed at
+// first, so that a file reached through one is known as such (`route`); and
+// no open waits, so a pipe or a device at the path can be told apart (Fstat)
+// before anything is written. -1 with errno.
+int openExisting(int dirfd, const char* name, const std::string& path,
+                 Route& route) {
+  constexpr int kExisting = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  route = Route::kDirect;
+  int fd = onPath(
+      path, [&] { return ::openat(dirfd, name, kExisting | O_NOFOLLOW); });
+  if (fd < 0 && errno == ELOOP) {
+    route = Route::kThroughLink;
+    fd = retry([&] { return ::openat(dirfd, name, kExisting); });
+  }
+  return fd;
+}
+
+// The outcome of openExisting: the file, or the failure that tells what
+// stands at `path`.
+Result<File> opened(int fd, Route route, const std::string& path) {
+  if (fd < 0 && errno == ENOENT && route == Route::kThroughLink) {
+    return DanglingLink("open", path);
+  }
+  if (fd < 0) {
+    // A socket, or a device without its driver, does not open at all.
+    if (errno == ENXIO || errno == ENODEV) {
+      return NotRegularFile(path);
+    }
+    return sysError("open", path, errno);
+  }
+  return FileAccess::Make(fd, Origin::kExisting, std::nullopt, route);
+}
+
+}  // namespace
+
+Result<File> OpenDest(const At& at, Expect expect) {
+  const int dirfd = fdOf(at);
+  const char* name = nameOf(at);
+  const auto created = [&](int fd) {
     std::optional<uint32_t> mode;
     if (at.dir != nullptr && at.dir->PlainCreateMode()) {
       mode = NewFileMode();
     }
     return FileAccess::Make(fd, Origin::kCreated, mode);
+  };
+  // Making the file tells a new file (which cannot be anyone's source, and
+  // whose mode is known) from an existing one without a status query. Where
+  // the file is expected to exist, opening it comes first, and making it
+  // only when nothing is there.
+  Route route = Route::kDirect;
+  int fd = -1;
+  if (expect == Expect::kExisting) {
+    fd = openExisting(dirfd, name, at.path, route);
+    if (fd >= 0 || errno != ENOENT || route == Route::kThroughLink) {
+      return opened(fd, route, at.path);
+    }
+  }
+  fd = createNew(dirfd, name, at.path);
+  if (fd >= 0) {
+    return created(fd);
   }
   if (errno != EEXIST) {
     return sysError("open", at.path, errno);
   }
-  // An existing entry, opened as it is: without O_CREAT, so that nothing is
-  // made wherever a link there leads. A link is not followed at first, so
-  // that a file reached through one is known as such; and no open waits, so
-  // a pipe or a device at the path can be told apart (Fstat) before anything
-  // is written.
-  constexpr int kExisting = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  Route route = Route::kDirect;
-  fd = retry([&] { return ::openat(dirfd, name, kExisting | O_NOFOLLOW); });
-  if (fd < 0 && errno == ELOOP) {
-    route = Route::kThroughLink;
-    fd = retry([&] { return ::openat(dirfd, name, kExisting); });
-    if (fd < 0 && errno == ENOENT) {
-      return DanglingLink("open", at.path);
-    }
-  }
-  if (fd < 0) {
-    // A socket, or a device without its driver, does not open at all.
-    if (errno == ENXIO || errno == ENODEV) {
-      return NotRegularFile(at.path);
-    }
-    return sysError("open", at.path, errno);
-  }
-  return FileAccess::Make(fd, Origin::kExisting, std::nullopt, route);
+  // There already, or made by someone else meanwhile: opened as it is.
+  fd = openExisting(dirfd, name, at.path, route);
+  return opened(fd, route, at.path);
 }
 
 Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
@@ -568,6 +603,10 @@ Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
     return sysError("stat", path, errno);
   }
   return infoOf(sx);
+}
+
+std::optional<uint64_t> IndexWithoutVolume(const Dir&) {
+  return std::nullopt;
 }
 
 Result<FileInfo> Fstat(File& f, const std::string& path, Identity) {
@@ -581,16 +620,22 @@ Result<FileInfo> Fstat(File& f, const std::string& path, Identity) {
 }
 
 Result<bool> SameFile(File&, const FileInfo& a_info, const std::string&,
-                      File& b, const std::string& b_path) {
-  // `a_info` holds the identity whatever was asked for.
+                      File& b, const std::string& b_path,
+                      const FileInfo* b_seen) {
+  // `a_info` holds the identity whatever was asked for, and so does `b_seen`.
+  if (b_seen != nullptr) {
+    return a_info.SameFile(*b_seen);
+  }
   TAVRIN_TRY_ASSIGN(const auto b_info, Fstat(b, b_path));
   return a_info.SameFile(b_info);
 }
 
-Result<void> Truncate(File& f, const std::string& path) {
-  if (retry([&] { return ::ftruncate(static_cast<int>(f.Native()), 0); }) !=
-      0) {
-    return sysError("open", path, errno);
+Result<void> CutAt(File& f, uint64_t size, const std::string& path) {
+  if (retry([&] {
+        return ::ftruncate(static_cast<int>(f.Native()),
+                           static_cast<off_t>(size));
+      }) != 0) {
+    return sysError("write", path, errno);
   }
   return {};
 }
@@ -604,19 +649,20 @@ enum class KernelCopy { kDone, kFallBack };
 // space (and sharing extents where the file system can). Any failure hands
 // over to the buffer loop at the offsets reached so far, which either gets
 // past it or meets it again and says whether reading or writing failed.
-KernelCopy copyInKernel(int in, int out, int64_t size_hint) {
+// `copied` counts the bytes written.
+KernelCopy copyInKernel(int in, int out, int64_t size_hint, uint64_t& copied) {
   constexpr size_t kRequest = size_t{1} << 30;
-  int64_t copied = 0;
   for (;;) {
     const ssize_t n = retry([&] {
       return ::copy_file_range(in, nullptr, out, nullptr, kRequest, 0);
     });
     if (n > 0) {
-      copied += n;
+      copied += static_cast<uint64_t>(n);
       // A short copy stops where the kernel's own reading met the end; when
       // that is where the file ended at its examination, asking once more
       // only to hear 0 is a system call per file for nothing.
-      if (static_cast<size_t>(n) < kRequest && copied == size_hint) {
+      if (static_cast<size_t>(n) < kRequest &&
+          static_cast<int64_t>(copied) == size_hint) {
         return KernelCopy::kDone;
       }
       continue;
@@ -658,9 +704,9 @@ Result<void> writeAll(int out, const char* data, size_t size,
 }
 
 // Copies from `in` to `out` through one 32 KiB buffer until `in` reports its
-// end.
+// end, counting the bytes written in `copied`.
 Result<void> copyThroughBuffer(int in, const std::string& src_path, int out,
-                               const std::string& dst_path) {
+                               const std::string& dst_path, uint64_t& copied) {
   constexpr size_t kBufSize = 32 * 1024;
   char buf[kBufSize];
   for (;;) {
@@ -680,20 +726,23 @@ Result<void> copyThroughBuffer(int in, const std::string& src_path, int out,
       return {};
     }
     TAVRIN_TRY(writeAll(out, buf, static_cast<size_t>(n), dst_path));
+    copied += static_cast<uint64_t>(n);
   }
 }
 
 }  // namespace
 
-Result<void> CopyData(File& src, const std::string& src_path, File& dst,
-                      const std::string& dst_path, int64_t size_hint) {
+Result<uint64_t> CopyData(File& src, const std::string& src_path, File& dst,
+                          const std::string& dst_path, int64_t size_hint) {
   const int in = static_cast<int>(src.Native());
   const int out = static_cast<int>(dst.Native());
+  uint64_t copied = 0;
   if (!g_copy_range_unusable &&
-      copyInKernel(in, out, size_hint) == KernelCopy::kDone) {
-    return {};
+      copyInKernel(in, out, size_hint, copied) == KernelCopy::kDone) {
+    return copied;
   }
-  return copyThroughBuffer(in, src_path, out, dst_path);
+  TAVRIN_TRY(copyThroughBuffer(in, src_path, out, dst_path, copied));
+  return copied;
 }
 
 Result<void> SetMode(File& f, uint32_t perm, const std::string& path) {

@@ -585,7 +585,9 @@ TEST(CopyDataTest, SizeHintNeverCutsACopyShort) {
     const std::string out_path = t / "out";
     auto out = fs::OpenDest(fs::At(out_path));
     ASSERT_TRUE(out);
-    EXPECT_EQ(textOf(fs::CopyData(*in, t / "in", *out, t / "out", hint)), "");
+    auto written = fs::CopyData(*in, t / "in", *out, t / "out", hint);
+    ASSERT_TRUE(written) << written.error().Text();
+    EXPECT_EQ(*written, data.size());
     EXPECT_EQ(readFile(t / "out"), data);
   }
 }
@@ -605,29 +607,34 @@ TEST(CopyDataTest, SaysWhetherReadingOrWritingFailed) {
 #endif
 }
 
-TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToEmpty) {
-  TempDir t;
-  writeFile(t / "f", "old content");
-  stdfs::create_directory(t / "d");
+// Whichever of making and opening is tried first, the outcome is the same,
+// and an existing file is left for the caller to write over and cut.
+TEST(OpenDestTest, LeavesAnExistingFileForTheCallerToCut) {
+  for (const fs::Expect expect : {fs::Expect::kNew, fs::Expect::kExisting}) {
+    SCOPED_TRACE(expect == fs::Expect::kNew ? "new expected" : "existing");
+    TempDir t;
+    writeFile(t / "f", "old content");
+    stdfs::create_directory(t / "d");
 
-  const std::string fresh_path = t / "new";
-  auto fresh = fs::OpenDest(fs::At(fresh_path));
-  ASSERT_TRUE(fresh);
-  EXPECT_TRUE(fresh->Created());
+    const std::string fresh_path = t / "new";
+    auto fresh = fs::OpenDest(fs::At(fresh_path), expect);
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->Created());
 
-  const std::string existing_path = t / "f";
-  auto existing = fs::OpenDest(fs::At(existing_path));
-  ASSERT_TRUE(existing);
-  EXPECT_FALSE(existing->Created());
-  EXPECT_EQ(readFile(t / "f"), "old content");
-  ASSERT_TRUE(fs::Truncate(*existing, t / "f"));
-  EXPECT_EQ(readFile(t / "f"), "");
+    const std::string existing_path = t / "f";
+    auto existing = fs::OpenDest(fs::At(existing_path), expect);
+    ASSERT_TRUE(existing);
+    EXPECT_FALSE(existing->Created());
+    EXPECT_EQ(readFile(t / "f"), "old content");
+    ASSERT_TRUE(fs::CutAt(*existing, 3, t / "f"));
+    EXPECT_EQ(readFile(t / "f"), "old");
 
-  const std::string dir_path = t / "d";
-  auto dir = fs::OpenDest(fs::At(dir_path));
-  ASSERT_FALSE(dir);
-  EXPECT_EQ(dir.error().Text(),
-            WithSystemTexts("open " + t / "d" + ": {is-dir}"));
+    const std::string dir_path = t / "d";
+    auto dir = fs::OpenDest(fs::At(dir_path), expect);
+    ASSERT_FALSE(dir);
+    EXPECT_EQ(dir.error().Text(),
+              WithSystemTexts("open " + t / "d" + ": {is-dir}"));
+  }
 }
 
 // What lies behind an existing destination entry is known from the queries
@@ -651,15 +658,18 @@ TEST(OpenDestTest, TellsAFileReachedThroughALink) {
 #endif
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string f_path = t / c.name;
-    auto f = fs::OpenDest(fs::At(f_path));
-    ASSERT_TRUE(f) << f.error().Text();
-    EXPECT_FALSE(f->Created());
-    EXPECT_EQ(f->ThroughLink(), c.through_link);
-    auto info = fs::Fstat(*f, t / c.name);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->nlink, c.nlink);
+    for (const fs::Expect expect : {fs::Expect::kNew, fs::Expect::kExisting}) {
+      SCOPED_TRACE(std::string(c.name) +
+                   (expect == fs::Expect::kNew ? "" : ", existing expected"));
+      const std::string f_path = t / c.name;
+      auto f = fs::OpenDest(fs::At(f_path), expect);
+      ASSERT_TRUE(f) << f.error().Text();
+      EXPECT_FALSE(f->Created());
+      EXPECT_EQ(f->ThroughLink(), c.through_link);
+      auto info = fs::Fstat(*f, t / c.name);
+      ASSERT_TRUE(info);
+      EXPECT_EQ(info->nlink, c.nlink);
+    }
   }
   EXPECT_EQ(readFile(t / "f"), "data");
 }
@@ -691,12 +701,15 @@ TEST(OpenDestTest, NeverMakesAnythingThroughALink) {
       {"loop", false, "open {t}/loop: Too many levels of symbolic links"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + (c.dir ? " as a directory" : ""));
-    const std::string path = t / c.name;
-    const fs::At at(*base, c.name, path);
-    const std::string got =
-        c.dir ? textOf(fs::MakeDirAt(at, 0755)) : textOf(fs::OpenDest(at));
-    EXPECT_EQ(got, t.Expand(c.want));
+    for (const fs::Expect expect : {fs::Expect::kNew, fs::Expect::kExisting}) {
+      SCOPED_TRACE(std::string(c.name) + (c.dir ? " as a directory" : "") +
+                   (expect == fs::Expect::kNew ? "" : ", existing expected"));
+      const std::string path = t / c.name;
+      const fs::At at(*base, c.name, path);
+      const std::string got = c.dir ? textOf(fs::MakeDirAt(at, 0755))
+                                    : textOf(fs::OpenDest(at, expect));
+      EXPECT_EQ(got, t.Expand(c.want));
+    }
   }
   const std::string by_path = t / "to-new";
   EXPECT_EQ(textOf(fs::OpenDest(fs::At(by_path))),

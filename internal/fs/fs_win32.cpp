@@ -604,6 +604,10 @@ Result<FileInfo> Fstat(const Dir& d, const std::string& path) {
   return infoOfHandle(handleOf(d.Native()), path, false);
 }
 
+std::optional<uint64_t> IndexWithoutVolume(const Dir& d) {
+  return fileIndexOf(handleOf(d.Native()));
+}
+
 Result<Dir> OpenDir(const At& at) {
   if (hasNul(at.path)) {
     return sysError("open", at.path, ERROR_INVALID_NAME);
@@ -763,7 +767,7 @@ Result<std::pair<HANDLE, Route>> openDestByPath(const At& at, bool& created) {
 
 }  // namespace
 
-Result<File> OpenDest(const At& at) {
+Result<File> OpenDest(const At& at, Expect) {
   if (hasNul(at.path)) {
     return sysError("open", at.path, ERROR_INVALID_NAME);
   }
@@ -778,8 +782,8 @@ Result<File> OpenDest(const At& at) {
   } else {
     // Through the parent's handle: the file lands in the directory that was
     // checked, whatever its path has become. Creation first: it tells a new
-    // file from an existing one, an existing file is never emptied before its
-    // identity is checked, and it never goes through a link.
+    // file from an existing one, an existing file is opened as it is, and it
+    // never goes through a link.
     const HANDLE parent = handleOf(at.dir->Native());
     constexpr ACCESS_MASK kAccess = FILE_GENERIC_READ | FILE_GENERIC_WRITE;
     constexpr ULONG kShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
@@ -851,7 +855,7 @@ Result<FileInfo> Fstat(File& f, const std::string& path, Identity identity) {
 }
 
 Result<bool> SameFile(File& a, const FileInfo&, const std::string& a_path,
-                      File& b, const std::string& b_path) {
+                      File& b, const std::string& b_path, const FileInfo*) {
   // Another file index is another file, on whatever volume.
   const auto a_index = fileIndexOf(handleOf(a.Native()));
   const auto b_index = fileIndexOf(handleOf(b.Native()));
@@ -863,17 +867,18 @@ Result<bool> SameFile(File& a, const FileInfo&, const std::string& a_path,
   return a_info.SameFile(b_info);
 }
 
-Result<void> Truncate(File& f, const std::string& path) {
-  HANDLE h = handleOf(f.Native());
-  LARGE_INTEGER zero{};
-  if (!SetFilePointerEx(h, zero, nullptr, FILE_BEGIN) || !SetEndOfFile(h)) {
-    return lastError("open", path);
+Result<void> CutAt(File& f, uint64_t size, const std::string& path) {
+  FILE_END_OF_FILE_INFO end{};
+  end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+  if (!SetFileInformationByHandle(handleOf(f.Native()), FileEndOfFileInfo, &end,
+                                  sizeof end)) {
+    return lastError("write", path);
   }
   return {};
 }
 
-Result<void> CopyData(File& src, const std::string& src_path, File& dst,
-                      const std::string& dst_path, int64_t size_hint) {
+Result<uint64_t> CopyData(File& src, const std::string& src_path, File& dst,
+                          const std::string& dst_path, int64_t size_hint) {
   HANDLE in = handleOf(src.Native());
   HANDLE out = handleOf(dst.Native());
   constexpr DWORD kBufSize = 32 * 1024;
@@ -884,19 +889,18 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
     if (!::ReadFile(in, buf, kBufSize, &n, nullptr)) {
       const DWORD code = GetLastError();
       if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) {
-        return {};  // a pipe whose writer is gone: its end
+        return total;  // a pipe whose writer is gone: its end
       }
       return sysError("read", src_path, code);
     }
     if (n == 0) {
-      return {};
+      return total;
     }
-    total += n;
     // A regular file that reads short has met its end; when that is where it
     // ended at its examination, asking once more only to hear 0 is one more
     // round trip per file for nothing.
     const bool at_end =
-        n < kBufSize && static_cast<int64_t>(total) == size_hint;
+        n < kBufSize && static_cast<int64_t>(total + n) == size_hint;
     for (DWORD done = 0; done < n;) {
       DWORD w = 0;
       if (!WriteFile(out, buf + done, n - done, &w, nullptr)) {
@@ -907,8 +911,9 @@ Result<void> CopyData(File& src, const std::string& src_path, File& dst,
       }
       done += w;
     }
+    total += n;
     if (at_end) {
-      return {};
+      return total;
     }
   }
 }

@@ -137,11 +137,12 @@ base::Result<void> copyOne(const std::string& src, const std::string& dst,
     if (si->SameFile(*di)) {
       return base::Error::Msg("same file");
     }
-    if (auto r = fs::Truncate(*out, dst); !r) {
-      return r;
-    }
   }
-  if (auto r = fs::CopyData(*in, src, *out, dst); !r) {
+  auto written = fs::CopyData(*in, src, *out, dst);
+  if (!written) {
+    return written.error();
+  }
+  if (auto r = fs::CutAt(*out, *written, dst); !r) {
     return r;
   }
   return fs::SetMode(*out, perm, dst);
