@@ -283,14 +283,14 @@ def test_read_only_copy_stops_the_next_run(request, run, tmp_path):
 
 
 @pytest.mark.platform_only("linux", "the test holds tavrin up with a named pipe")
-def test_entry_vanishing_mid_walk_stops_the_run(tavrin_bin, tmp_path):
+def test_entry_vanishing_mid_walk_stops_the_run(tavrin_cmd, tmp_path):
     # A pipe in the source, held open by the test, stops tavrin at a known
     # point: src is listed, and the copy of "m" waits for the pipe's bytes.
     # Meanwhile "z" goes away.
     build(tmp_path, ["src/a=1", "src/z=2"])
     os.mkfifo(tmp_path / "src" / "m", 0o644)
     pipe = os.open(tmp_path / "src" / "m", os.O_RDWR)
-    p = subprocess.Popen([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
+    p = subprocess.Popen([*tavrin_cmd, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                          cwd=tmp_path, env={"TZ": "UTC"},
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
@@ -340,7 +340,7 @@ SIGNALS = [signal.SIGHUP, signal.SIGINT, signal.SIGTERM, signal.SIGQUIT]
 
 
 @pytest.mark.platform_only("linux", "Windows has no such signals; console events need a console")
-def test_signals_during_the_mirroring_change_nothing(tavrin_bin, tmp_path):
+def test_signals_during_the_mirroring_change_nothing(tavrin_cmd, tmp_path):
     # A pipe in the source, held open by the test, keeps tavrin inside the
     # mirroring: it waits in the copy of "fifo" until the test writes, with
     # "many" and "zz-last" still to come. Every signal sent meanwhile is
@@ -352,7 +352,7 @@ def test_signals_during_the_mirroring_change_nothing(tavrin_bin, tmp_path):
     (src / "zz-last").write_text("last")
     os.mkfifo(src / "fifo", 0o644)
     pipe = os.open(src / "fifo", os.O_RDWR)
-    p = subprocess.Popen([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
+    p = subprocess.Popen([*tavrin_cmd, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                          cwd=tmp_path, env={"TZ": "UTC"},
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
@@ -555,7 +555,7 @@ def test_deep_source_with_a_two_name_destination_file(run, tmp_path):
 
 
 @pytest.mark.platform_only("linux", "the descriptor limit is the Linux process's own")
-def test_deep_tree_within_a_small_descriptor_limit(tavrin_bin, tmp_path):
+def test_deep_tree_within_a_small_descriptor_limit(tavrin_cmd, tmp_path):
     tree = []
     rel = "src"
     for depth in range(40):
@@ -566,7 +566,7 @@ def test_deep_tree_within_a_small_descriptor_limit(tavrin_bin, tmp_path):
     def limit():
         resource.setrlimit(resource.RLIMIT_NOFILE, (64, 64))
 
-    p = subprocess.run([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
+    p = subprocess.run([*tavrin_cmd, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                        cwd=tmp_path, env={"TZ": "UTC"}, capture_output=True, timeout=60,
                        preexec_fn=limit)
     assert (log_lines(p.stderr), p.returncode) == ([], 1)
