@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds tavrin.exe (scripts/windows-build.sh) and packs
+# Builds tavrin.exe alone, without the tests (scripts/windows-build.sh, into
+# build-win-dist/ or $TAVRIN_WIN_DIST_DIR), and packs
 # dist/tavrin-<version>-windows-x86_64.zip for people who run the tool, all in
 # one folder of the same name:
 #   tavrin.exe                the executable, symbols stripped
@@ -11,15 +12,19 @@
 #   sample/i18n/              the repository's sample tree
 #   examples/<format>/        each file of examples/ in a folder of its own,
 #                             since the search reads config.json first
-# The text files get Windows line ends; times are the commit's
-# (SOURCE_DATE_EPOCH), so one commit gives one archive. Then dist/SHA256SUMS
-# is written anew. Prints the archive's path.
+# The text files get Windows line ends. One commit gives one archive, byte for
+# byte, wherever it is built: the build folder's path stays out of the
+# executable and the link leaves out the time (cmake/mingw-w64-x86_64.cmake),
+# times are the commit's (SOURCE_DATE_EPOCH), modes fixed, members sorted,
+# and no owner or extra attribute stored. Then dist/SHA256SUMS is written
+# anew. Prints the archive's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh zip man-db >&2
-scripts/windows-build.sh >&2
-build_dir=${TAVRIN_WIN_BUILD_DIR:-build-win}
+build_dir=${TAVRIN_WIN_DIST_DIR:-build-win-dist}
+TAVRIN_WIN_BUILD_DIR=$build_dir scripts/windows-build.sh -DTAVRIN_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." >&2
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 fi
@@ -48,6 +53,9 @@ for example in examples/config.*; do
   crlf "$example" "$dir/examples/$format/$(basename "$example")"
 done
 
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+chmod 755 "$dir/tavrin.exe"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 rm -f "dist/$name.zip"
 (cd "$stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$OLDPWD/dist/$name.zip")
