@@ -97,6 +97,14 @@ def test_lintian_finds_no_error(deb):
     assert r.returncode == 0 and tags == [], r.stdout + r.stderr
 
 
+def test_copyright_names_no_copyleft_file(root):
+    # The C++ runtime's licence has the exception that lets any program link it.
+    text = (root / "usr/share/doc/tavrin/copyright").read_text()
+    licences = re.findall(r"^Files: .*\n(?:^Copyright: .*\n(?:^ .*\n)*)?^License: (.*)$", text, re.M)
+    assert len(licences) == len(re.findall(r"^Files: ", text, re.M)), licences
+    assert [x for x in licences if "GPL" in x or "MPL" in x] == ["GPL-3+ with GCC-exception"]
+
+
 def test_compressed_documents_have_no_name_or_time_and_maximum_compression(root):
     for path in ["usr/share/man/man1/tavrin.1.gz", "usr/share/doc/tavrin/changelog.gz"]:
         data = (root / path).read_bytes()
