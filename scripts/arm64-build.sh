@@ -13,4 +13,4 @@ cmake -S . -B "$build_dir" -G Ninja \
   -DTAVRIN_DEPS="$prefix" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON "$@" >/dev/null
-cmake --build "$build_dir" -j2
+scripts/locked.sh cmake --build "$build_dir" -j2

@@ -11,4 +11,4 @@ prefix=$(scripts/target-deps.sh native | tail -n1)
 
 build_dir=${TAVRIN_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DTAVRIN_DEPS="$prefix" "$@" >/dev/null
-cmake --build "$build_dir" -j2
+scripts/locked.sh cmake --build "$build_dir" -j2

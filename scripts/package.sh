@@ -53,7 +53,7 @@ cmake -S . -B "$build_dir" -G Ninja -U TAVRIN_VERSION "${cross[@]}" -DTAVRIN_DEP
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   "$@" >&2
-cmake --build "$build_dir" -j2 >&2
+scripts/locked.sh cmake --build "$build_dir" -j2 >&2
 
 version=$(sed -n 's/^CPACK_PACKAGE_VERSION:INTERNAL=//p; s/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
   "$build_dir/CPackConfig.cmake" | head -n 1)

@@ -207,7 +207,7 @@ cflags="-O2 -ffile-prefix-map=$fyaml_src=$fyaml_name"
   cd "$fyaml_src"
   ./configure -q "${host[@]}" CC="$cc" CFLAGS="$cflags" CPPFLAGS="$cppflags" \
     --enable-static --disable-shared --disable-network --prefix="$prefix" AR_FLAGS=cr >/dev/null
-  make -s -C src -j2 libfyaml.la >/dev/null
+  "$root/scripts/locked.sh" make -s -C src -j2 libfyaml.la >/dev/null
 )
 cp "$fyaml_src/src/.libs/libfyaml.a" "$prefix/lib/"
 cp "$fyaml_src/include/libfyaml.h" "$prefix/include/"
@@ -267,7 +267,7 @@ cmake -S /usr/src/googletest -B "$work/build-googletest" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTAVRIN_DEPS="$prefix" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF >/dev/null
-cmake --build "$work/build-googletest" -j2 >/dev/null
+scripts/locked.sh cmake --build "$work/build-googletest" -j2 >/dev/null
 cmake --install "$work/build-googletest" >/dev/null
 
 echo "$stamp" >"$prefix/.stamp"

@@ -14,7 +14,7 @@ cmake -S . -B "$build_dir" -G Ninja \
   -DTAVRIN_DEPS="$prefix" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DTAVRIN_TESTS=ON -DTAVRIN_WERROR=ON "$@" >/dev/null
-cmake --build "$build_dir" -j2
+scripts/locked.sh cmake --build "$build_dir" -j2
 
 # Only the two system DLLs the README names: anything else would have to ship
 # beside the executable, or would be a system DLL that the README leaves out.
