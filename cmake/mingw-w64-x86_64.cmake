@@ -39,9 +39,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Fully static: the executable needs no runtime DLL beside it. No link time
-# in its header, so one commit gives one executable.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+# Fully static: the executable needs no runtime DLL beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "")
 
 # ctest runs the test executables under Wine's real loader: /usr/bin/wine is a

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds tavrin.exe alone, without the tests (scripts/windows-build.sh, into
-# build-win-dist/ or $TAVRIN_WIN_DIST_DIR), and packs
+# Builds tavrin.exe alone, not the tests, in the Windows build folder
+# (scripts/windows-build.sh: build-win/ or $TAVRIN_WIN_BUILD_DIR), and packs
 # dist/tavrin-<version>-windows-x86_64.zip for people who run the tool, all in
 # one folder of the same name:
 #   tavrin.exe                the executable, symbols stripped
@@ -13,18 +13,17 @@
 #   examples/<format>/        each file of examples/ in a folder of its own,
 #                             since the search reads config.json first
 # The text files get Windows line ends. One commit gives one archive, byte for
-# byte, wherever it is built: the build folder's path stays out of the
-# executable and the link leaves out the time (cmake/mingw-w64-x86_64.cmake),
-# times are the commit's (SOURCE_DATE_EPOCH), modes fixed, members sorted,
-# and no owner or extra attribute stored. Then dist/SHA256SUMS is written
-# anew. Prints the archive's path.
+# byte, wherever it is built: no build path and no link time in the
+# executable (scripts/windows-build.sh, CMakeLists.txt), times the commit's
+# (SOURCE_DATE_EPOCH), modes fixed, members sorted, and no owner or extra
+# attribute stored. Then dist/SHA256SUMS is written anew. Prints the
+# archive's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh zip man-db >&2
-build_dir=${TAVRIN_WIN_DIST_DIR:-build-win-dist}
-TAVRIN_WIN_BUILD_DIR=$build_dir scripts/windows-build.sh -DTAVRIN_TESTS=OFF \
-  -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." >&2
+TAVRIN_BUILD_TARGET=tavrin scripts/windows-build.sh >&2
+build_dir=${TAVRIN_WIN_BUILD_DIR:-build-win}
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 fi
