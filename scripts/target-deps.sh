@@ -40,6 +40,7 @@ case $target in
   native)
     prefix=${TAVRIN_LINUX_DEPS:-$HOME/.cache/tavrin-linux}
     packages=(gcc)
+    runners=()
     cc=gcc
     host=()
     toolchain=
@@ -47,8 +48,8 @@ case $target in
     ;;
   arm64)
     prefix=${TAVRIN_ARM64_DEPS:-$HOME/.cache/tavrin-arm64}
-    packages=(g++-aarch64-linux-gnu qemu-user-static libtomlplusplus-dev nlohmann-json3-dev
-      googletest)
+    packages=(g++-aarch64-linux-gnu libtomlplusplus-dev nlohmann-json3-dev googletest)
+    runners=(qemu-user-static)
     cc=aarch64-linux-gnu-gcc
     host=(--host=aarch64-linux-gnu)
     toolchain=$root/cmake/aarch64-linux-gnu.cmake
@@ -56,8 +57,8 @@ case $target in
     ;;
   windows)
     prefix=${TAVRIN_WIN_DEPS:-$HOME/.cache/tavrin-mingw}
-    packages=(g++-mingw-w64-x86-64-posix libtomlplusplus-dev nlohmann-json3-dev googletest
-      wine64 wine zip)
+    packages=(g++-mingw-w64-x86-64-posix libtomlplusplus-dev nlohmann-json3-dev googletest)
+    runners=(wine64 wine zip)
     cc=x86_64-w64-mingw32-gcc-posix
     host=(--host=x86_64-w64-mingw32)
     toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -69,7 +70,9 @@ case $target in
     exit 2
     ;;
 esac
-scripts/deps.sh ca-certificates cmake ninja-build dpkg-dev make m4 "${packages[@]}" >&2
+# The packages the prefix is made with, then those that run the target's tests.
+scripts/deps.sh ca-certificates cmake ninja-build dpkg-dev make m4 "${packages[@]}" \
+  "${runners[@]}" >&2
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
