@@ -13,10 +13,10 @@
 #   examples/<format>/        each file of examples/ in a folder of its own,
 #                             since the search reads config.json first
 # The text files get Windows line ends. One commit gives one archive, byte for
-# byte, wherever it is built: no build path and no link time in the
-# executable (scripts/windows-build.sh, CMakeLists.txt), times the commit's
-# (SOURCE_DATE_EPOCH), modes fixed, members sorted, and no owner or extra
-# attribute stored. Then dist/SHA256SUMS is written anew. Prints the
+# byte, wherever it is built: no build path in the executable
+# (scripts/windows-build.sh), its time stamp and the archive's times the
+# commit's (SOURCE_DATE_EPOCH), modes fixed, members sorted, and no owner or
+# extra attribute stored. Then dist/SHA256SUMS is written anew. Prints the
 # archive's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +27,8 @@ build_dir=${TAVRIN_WIN_BUILD_DIR:-build-win}
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 fi
+# strip writes it as the executable's time stamp, in place of the clock's.
+export SOURCE_DATE_EPOCH
 
 version=$(sed -n 's/^TAVRIN_VERSION:STRING=//p' "$build_dir/CMakeCache.txt")
 name="tavrin-${version#v}-windows-x86_64"
