@@ -13,29 +13,32 @@
 #include <stddef.h>
 
 struct list_head {
-  struct list_head *next;
-  struct list_head *prev;
+  struct list_head* next;
+  struct list_head* prev;
 };
 
 /* The object of type `type` whose member `member` lies at `ptr`. */
 #define container_of(ptr, type, member) \
-  ((type *)(void *)((char *)(ptr) - offsetof(type, member)))
+  ((type*)(void*)((char*)(ptr)-offsetof(type, member)))
 
 /* The entry whose link is `link`; the first and the last entry of a list
    that is not empty. */
 #define list_entry(link, type, member) container_of(link, type, member)
-#define list_first_entry(head, type, member) list_entry((head)->next, type, member)
-#define list_last_entry(head, type, member) list_entry((head)->prev, type, member)
+#define list_first_entry(head, type, member) \
+  list_entry((head)->next, type, member)
+#define list_last_entry(head, type, member) \
+  list_entry((head)->prev, type, member)
 
 /* An empty list, or a link that is in no list. */
-static inline void INIT_LIST_HEAD(struct list_head *head) {
+static inline void INIT_LIST_HEAD(struct list_head* head) {
   head->next = head;
   head->prev = head;
 }
 
 /* Links `link` in between two neighbours that are linked to each other. */
-static inline void tavrin_fyaml_list_link(struct list_head *link, struct list_head *before,
-                                          struct list_head *after) {
+static inline void tavrin_fyaml_list_link(struct list_head* link,
+                                          struct list_head* before,
+                                          struct list_head* after) {
   link->prev = before;
   link->next = after;
   before->next = link;
@@ -43,38 +46,38 @@ static inline void tavrin_fyaml_list_link(struct list_head *link, struct list_he
 }
 
 /* Puts `link` right after `at`: at the front when `at` is a list's head. */
-static inline void list_add(struct list_head *link, struct list_head *at) {
+static inline void list_add(struct list_head* link, struct list_head* at) {
   tavrin_fyaml_list_link(link, at, at->next);
 }
 
 /* Puts `link` right before `at`: at the back when `at` is a list's head. */
-static inline void list_add_tail(struct list_head *link, struct list_head *at) {
+static inline void list_add_tail(struct list_head* link, struct list_head* at) {
   tavrin_fyaml_list_link(link, at->prev, at);
 }
 
 /* Takes `link` out of its list; it is left linked to itself, in no list. */
-static inline void list_del(struct list_head *link) {
+static inline void list_del(struct list_head* link) {
   link->prev->next = link->next;
   link->next->prev = link->prev;
   INIT_LIST_HEAD(link);
 }
 
-static inline int list_empty(const struct list_head *head) {
+static inline int list_empty(const struct list_head* head) {
   return head->next == head;
 }
 
 /* Exactly one entry. */
-static inline int list_is_singular(const struct list_head *head) {
+static inline int list_is_singular(const struct list_head* head) {
   return head->next != head && head->next == head->prev;
 }
 
 /* Moves every entry of the list `from`, in its order, to right after `at`
    (the front of the other list when `at` is its head); `from` is then
    empty. */
-static inline void list_splice(struct list_head *from, struct list_head *at) {
-  struct list_head *first = from->next;
-  struct list_head *last = from->prev;
-  struct list_head *after = at->next;
+static inline void list_splice(struct list_head* from, struct list_head* at) {
+  struct list_head* first = from->next;
+  struct list_head* last = from->prev;
+  struct list_head* after = at->next;
 
   if (first == from) {
     return;
