@@ -4,7 +4,7 @@ carries a copyleft licence: an SPDX identifier of the GPL family (GPL, LGPL,
 AGPL) or of another copyleft licence (MPL, EPL, EUPL, CDDL, OSL, SSPL), or
 such a licence's notice in words ("GNU General Public License", ...).
 
-    scripts/licence-check.py BUILD...   e.g. build-deb build-deb-arm64 build-win-dist
+    scripts/licence-check.py BUILD...   e.g. build-deb build-deb-arm64 build-win
 
 Each BUILD is a CMake build folder (Ninja) of the executable. What the
 compiler read for it comes from Ninja's record of every object's
