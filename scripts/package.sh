@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package dist/tavrin_<version>_<arch>.deb: a build of its
-# own with Debian's hardening flags, installed under /usr and packed by CPack.
-# The architecture is the machine's own (build folder build-deb/) or, with
-# --arch arm64, Linux arm64 cross-built with Debian's cross toolchain
-# (build-deb-arm64/). The version is TAVRIN_VERSION in CMakeLists.txt, without
-# its "v". Prints the package's path on standard output; dist/SHA256SUMS is
-# written anew. Other arguments go to the CMake configure step.
+# Builds the Debian package dist/tavrin_<version>_<arch>.deb with Debian's
+# flags (dpkg-buildflags, hardening included, without -g: the executable is
+# stripped), installed under /usr and packed by CPack. The architecture
+# is the machine's own, from a build of its own in build-deb/, or, with
+# --arch arm64, Linux arm64: the executable of the arm64 test build
+# (scripts/arm64-build.sh, build-arm64/), whose flags are the package's. The
+# version is TAVRIN_VERSION in CMakeLists.txt, without its "v". Prints the
+# package's path on standard output; dist/SHA256SUMS is written anew. Other
+# arguments go to the CMake configure step.
 #
 # One commit gives one package, byte for byte, wherever it is built: the
 # changelog's date and the archive's times are the commit's
@@ -26,34 +28,34 @@ fi
 # dpkg-dev: dpkg-shlibdeps and dpkg-buildflags; file: CPack tells executables by it.
 scripts/deps.sh ca-certificates g++ cmake ninja-build pkg-config \
   libtomlplusplus-dev nlohmann-json3-dev dpkg-dev file >&2
-if [[ $arch == "$(dpkg --print-architecture)" ]]; then
-  build_dir=build-deb
-  prefix=$(scripts/target-deps.sh native | tail -n1)
-  cross=()
-elif [[ $arch == arm64 ]]; then
-  build_dir=build-deb-arm64
-  prefix=$(scripts/target-deps.sh arm64 | tail -n1)
-  cross=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake")
-  sysroot=/usr/aarch64-linux-gnu
-else
-  echo "package.sh: no build for $arch (the machine's own architecture, or arm64)" >&2
-  exit 2
-fi
-
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 fi
 export SOURCE_DATE_EPOCH
 
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_HOST_ARCH=$arch
 # -U: TAVRIN_VERSION is a cache entry, and a build folder would otherwise keep
 # the version it was first configured with after CMakeLists.txt moves on.
-cmake -S . -B "$build_dir" -G Ninja -U TAVRIN_VERSION "${cross[@]}" -DTAVRIN_DEPS="$prefix" \
-  -DTAVRIN_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_LINTIAN_OVERRIDES=ON \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  "$@" >&2
-scripts/locked.sh cmake --build "$build_dir" -j2 >&2
+if [[ $arch == "$(dpkg --print-architecture)" ]]; then
+  build_dir=build-deb
+  prefix=$(scripts/target-deps.sh native | tail -n1)
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
+  cmake -S . -B "$build_dir" -G Ninja -U TAVRIN_VERSION -DTAVRIN_DEPS="$prefix" \
+    -DTAVRIN_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+    -DTAVRIN_LINTIAN_OVERRIDES=ON \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    "$@" >&2
+  scripts/locked.sh cmake --build "$build_dir" -j2 >&2
+  cross_libc=
+elif [[ $arch == arm64 ]]; then
+  build_dir=${TAVRIN_ARM64_BUILD_DIR:-build-arm64}
+  TAVRIN_BUILD_TARGET=tavrin scripts/arm64-build.sh -U TAVRIN_VERSION \
+    -DTAVRIN_LINTIAN_OVERRIDES=ON "$@" >&2
+  cross_libc=/usr/aarch64-linux-gnu
+else
+  echo "package.sh: no build for $arch (the machine's own architecture, or arm64)" >&2
+  exit 2
+fi
 
 version=$(sed -n 's/^CPACK_PACKAGE_VERSION:INTERNAL=//p; s/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
   "$build_dir/CPackConfig.cmake" | head -n 1)
@@ -67,11 +69,11 @@ fi
 # shlibs name the C library's package with the architecture, which a
 # package of that architecture leaves out.
 cpack_args=()
-if [[ ${#cross[@]} -gt 0 ]]; then
+if [[ -n $cross_libc ]]; then
   shlibs=$(mktemp -d)
   mkdir "$shlibs/debian"
   printf 'Source: tavrin\n\nPackage: tavrin\nArchitecture: %s\n' "$arch" >"$shlibs/debian/control"
-  depends=$(cd "$shlibs" && dpkg-shlibdeps -O "-l$sysroot/lib" \
+  depends=$(cd "$shlibs" && dpkg-shlibdeps -O "-l$cross_libc/lib" \
     "$OLDPWD/$build_dir/tavrin" 2>/dev/null | sed -n "s/^shlibs:Depends=//p" | sed "s/:$arch\b//g")
   rm -rf "$shlibs"
   if [[ -z $depends ]]; then
