@@ -8,6 +8,11 @@
 # resident memory (from /usr/bin/time). A reader that takes more than a
 # minute (pyhcl does) is stopped and shown as such.
 #
+# Then YAML texts far under the limit whose trees are large: a mapping
+# aliased over and over (bench/load_inputs.py --aliases), at the count first
+# measured and at the largest count tavrin accepts (found by bisection); a
+# refused text shows the time and memory its refusal takes.
+#
 # Builds nothing. Usage: bench/load.sh [path/to/tavrin] [rounds]
 # (default build/tavrin, 5 rounds).
 set -euo pipefail
@@ -94,4 +99,35 @@ for fmt in json yaml toml hcl ini properties dotenv; do
   tavrin=$(cd "$work" && measure env -i "$bin" --conf "$conf")
   python=$(measure "$py" "$work/read.py" "$fmt" "$conf")
   printf '%-11s %-20s %-20s\n' "$fmt" "$tavrin" "$python"
+done
+
+# Whether tavrin loads the aliases text of `shape` with `count` aliases
+# (written to $work/aliases/config.yaml); otherwise it refuses it.
+aliases_load() {
+  mkdir -p "$work/aliases"
+  "$py" bench/load_inputs.py --aliases "$1" "$2" "$work/aliases/config.yaml"
+  local line
+  line=$(cd "$work/aliases" && env -i "$bin" --conf ./config.yaml 2>&1 >/dev/null | head -c 300)
+  [[ $line == *源目录不存在* ]]
+}
+
+echo
+printf '%-54s %-29s %-20s\n' "yaml: a mapping aliased" tavrin python
+for shape in map15 map5000; do
+  first=$("$py" -c "import sys; sys.path[:0] = ['bench']
+import load_inputs; print(load_inputs.ALIASED['$shape'][2])")
+  what=$("$py" -c "import sys; sys.path[:0] = ['bench']
+import load_inputs; print(load_inputs.ALIASED['$shape'][0])")
+  lo=0 hi=$first
+  while [[ $lo -lt $hi ]]; do
+    mid=$(((lo + hi + 1) / 2))
+    if aliases_load "$shape" "$mid"; then lo=$mid; else hi=$((mid - 1)); fi
+  done
+  for count in "$first" "$lo"; do
+    verdict=loads
+    aliases_load "$shape" "$count" || verdict=refused
+    tavrin=$(cd "$work/aliases" && measure env -i "$bin" --conf ./config.yaml)
+    python=$(measure "$py" "$work/read.py" yaml "$work/aliases/config.yaml")
+    printf '%-54s %-8s%-21s %-20s\n' "$what, $count times" "$verdict" "$tavrin" "$python"
+  done
 done

@@ -12,6 +12,9 @@ to the mirroring's first step; the rest of the file is the costly part:
   dotenv                 many short keys with empty values
 Other shapes tried (tables of one key each, strings, nested lists) cost
 less per byte of text.
+
+With --aliases NAME COUNT FILE, writes a YAML text far under the limit whose
+tree is large: a mapping aliased COUNT times (ALIASED below).
 """
 import sys
 from pathlib import Path
@@ -71,7 +74,31 @@ def inputs():
                           lambda k: k.upper() + "=\n")
 
 
+def aliased(entries, key, value):
+    """A mapping of `entries` keys and values (padded to the lengths of
+    `key` and `value`), and a list of COUNT aliases of it."""
+    def make(count):
+        head = "i18n: {src: ./no-such-source, dst: ./dst}\nm: &m\n"
+        body = "".join("  %s: %s\n" % (str(i).rjust(len(key), "k"), str(i).rjust(len(value), "v"))
+                       for i in range(entries))
+        return head + body + "l: [" + ", ".join(["*m"] * count) + "]\n"
+    return make
+
+
+# name: (description, the text for a count, the count first measured).
+ALIASED = {
+    "map15": ("4,700 entries, 15-byte keys and values",
+              aliased(4700, "k" * 15, "v" * 15), 156),
+    "map5000": ("5,000 entries, 8-byte keys, 10-byte values",
+                aliased(5000, "k" * 8, "v" * 10), 150),
+}
+
+
 def main():
+    if sys.argv[1] == "--aliases":
+        _, make, _ = ALIASED[sys.argv[2]]
+        Path(sys.argv[4]).write_text(make(int(sys.argv[3])))
+        return
     out = Path(sys.argv[1])
     for fmt, text in inputs():
         data = text.encode()

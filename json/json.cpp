@@ -473,7 +473,8 @@ bool BelowOne(std::string_view literal) {
         std::errc::result_out_of_range) {
       return *start == '-';
     }
-    magnitude += exponent;
+    // magnitude + exponent < 0, where the sum could overflow.
+    return exponent < -magnitude;
   }
   return magnitude < 0;
 }

@@ -718,7 +718,8 @@ TEST(Unmarshal, ATypeErrorLeavesItsValueOutAndDecodesTheRest) {
   unsigned u = 7;
   EXPECT_FALSE(json::Unmarshal("-1", &u));
   EXPECT_EQ(u, 7u);
-  for (const char* beyond : {"1e400", "-1234.5e306"}) {
+  for (const char* beyond :
+       {"1e400", "-1234.5e306", "11e9223372036854775807"}) {
     double d = 1;
     EXPECT_FALSE(json::Unmarshal(beyond, &d)) << beyond;
     EXPECT_EQ(d, 1) << beyond;
@@ -729,7 +730,7 @@ TEST(Unmarshal, NumbersTooSmallForTheirTypeReadAsZero) {
   // The nearest value.
   for (const char* tiny :
        {"1e-400", "0.0000000000000000000000000000000000000000000001e-300",
-        "-123e-999999999999999999999"}) {
+        "-123e-999999999999999999999", "0.1e-9223372036854775808"}) {
     double d = 1;
     EXPECT_TRUE(json::Unmarshal(tiny, &d)) << tiny;
     EXPECT_EQ(d, 0) << tiny;

@@ -11,7 +11,9 @@
 #                             mirrors the sample tree below into ./i18n
 #   sample/i18n/              the repository's sample tree
 #   examples/<format>/        each file of examples/ in a folder of its own,
-#                             since the search reads config.json first
+#                             since the search reads config.json first, with
+#                             the sample tree as its source so that it runs
+#                             from a fresh unzip
 # The text files get Windows line ends. One commit gives one archive, byte for
 # byte, wherever it is built: no build path in the executable
 # (scripts/windows-build.sh), its time stamp and the archive's times the
@@ -48,11 +50,14 @@ MANWIDTH=78 man --nh --nj -E UTF-8 -l doc/tavrin.1 >"$stage/manual.txt"
 crlf "$stage/manual.txt" "$dir/MANUAL.txt"
 crlf packaging/windows/config.yaml "$dir/configs/config.yaml"
 cp -R sample/i18n "$dir/sample/"
+# The examples name ./i18n, which only the first run makes.
 for example in examples/config.*; do
   format=${example##*.}
   mkdir -p "$dir/examples/$format"
-  crlf "$example" "$dir/examples/$format/$(basename "$example")"
+  sed 's#\./i18n#./sample/i18n#g' "$example" >"$stage/example"
+  crlf "$stage/example" "$dir/examples/$format/$(basename "$example")"
 done
+rm "$stage/example"
 
 find "$stage" -type d -exec chmod 755 {} +
 find "$stage" -type f -exec chmod 644 {} +

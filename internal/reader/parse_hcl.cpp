@@ -17,7 +17,8 @@
 //   The closing line holds the identifier alone, indented or not; blanks
 //   after it are an error.
 // - Integers are decimal, hexadecimal (0x) or octal (leading 0); floats may
-//   have a fraction and an exponent.
+//   have a fraction and an exponent. A float too small for a double is zero;
+//   a number too large for its type is an error.
 // - Comments: `#` and `//` to the end of the line, `/* ... */`.
 // - A file whose first token is '{' is JSON text: see parse_hcl_json.cpp.
 
@@ -84,6 +85,34 @@ std::string describe(const Token& t) {
   return "a token";
 }
 
+// Whether a float spelling that from_chars finds out of range lies below the
+// smallest double rather than above the largest. The power of ten of its first
+// significant digit tells, the two bounds being over 600 powers apart.
+bool belowDoubleRange(std::string_view s) {
+  const size_t exp_at = s.find_first_of("eE");
+  const std::string_view mantissa = s.substr(0, exp_at);
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) {
+    return true;
+  }
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  long long power = first < point ? static_cast<long long>(point - first) - 1
+                                  : -static_cast<long long>(first - point);
+  if (exp_at != std::string_view::npos) {
+    std::string_view digits = s.substr(exp_at + 1);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+      digits.remove_prefix(1);
+    }
+    long long exponent = 0;
+    for (const char c : digits) {  // capped far beyond any double's range
+      exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+    }
+    power += negative ? -exponent : exponent;
+  }
+  return power < 0;
+}
+
 // Parses a number token's spelling the way HCL reads it.
 base::Result<Value> numberValue(std::string_view s) {
   const bool negative = !s.empty() && s.front() == '-';
@@ -103,6 +132,11 @@ base::Result<Value> numberValue(std::string_view s) {
       return Value::Float(d);
     }
     if (ec == std::errc::result_out_of_range) {
+      // Too small for a double reads as zero, as JSON, TOML and YAML read it;
+      // too large is refused.
+      if (end == f.data() + f.size() && belowDoubleRange(f)) {
+        return Value::Float(negative ? -0.0 : 0.0);
+      }
       return base::Error::Msg("number " + std::string(s) + " is out of range");
     }
     return base::Error::Msg("malformed number " + std::string(s));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "reader/parsers.hpp"
 #include "testing/tree_text.hpp"
@@ -57,8 +59,8 @@ TEST(ParseHclTest, JsonText) {
        "{\"s\":\"\xC3\xA9\xF0\x9F\x98\x80/\\u0008\\\"\",\"t\":\"${x\"}"},
       {"after a byte-order mark and a comment", "\xEF\xBB\xBF# c\n{}\n", "{}"},
       {"numbers as JSON writes them",
-       R"({"a": 0, "b": -0.5, "c": 1E+2, "d": 10, "e": -0})",
-       R"({"a":0,"b":-0.5,"c":100.0,"d":10,"e":0})"},
+       R"({"a": 0, "b": -0.5, "c": 1E+2, "d": 10, "e": -0, "f": -1e-400})",
+       R"({"a":0,"b":-0.5,"c":100.0,"d":10,"e":0,"f":-0.0})"},
   };
   RunParseCases(ParseHcl, std::begin(cases), std::end(cases));
 }
@@ -114,6 +116,10 @@ TEST(ParseHclTest, Values) {
        R"({"a":42,"b":31,"c":15,"d":-7,"e":9223372036854775807,"f":-9223372036854775808})"},
       {"floats", "a = 1.5\nb = -2e3\nc = 1.25E-2\n",
        R"({"a":1.5,"b":-2000.0,"c":0.0125})"},
+      {"floats too small for a double are zero, with their sign",
+       "a = 1e-400\nb = -1e-400\nc = 2e-324\nd = 100000e-329\ne = "
+       "0.001e-99999999999999999999\n",
+       R"({"a":0.0,"b":-0.0,"c":0.0,"d":0.0,"e":0.0})"},
       {"string escapes", R"(s = "\"\\\n\t\u00e9\U0001F600\x41\101")",
        "{\"s\":\"\\\"\\\\\\n\\t\xC3\xA9\xF0\x9F\x98\x80"
        "AA\"}"},
@@ -182,6 +188,12 @@ TEST(ParseHclTest, Errors) {
        "error: line 3, column 4: blanks after the heredoc's closing 'EOF'"},
       {"integer out of range", "a = 9223372036854775808",
        "error: line 1, column 5: number 9223372036854775808 is out of range"},
+      {"float too large for a double", "a = -1e400",
+       "error: line 1, column 5: number -1e400 is out of range"},
+      {"float too large, written with a negative exponent",
+       "a = 1" + std::string(400, '0') + "e-10",
+       "error: line 1, column 5: number 1" + std::string(400, '0') +
+           "e-10 is out of range"},
       {"bad octal", "a = 09", "error: line 1, column 5: malformed number 09"},
       {"bad number", "a = 1.2.3",
        "error: line 1, column 5: malformed number 1.2.3"},
@@ -220,6 +232,59 @@ TEST(ParseHclTest, NestingIsLimited) {
             "error: line 1, column 129: nesting deeper than 64 levels");
   auto ok = ParseHcl("a = " + std::string(60, '[') + std::string(60, ']'));
   EXPECT_TRUE(ok);
+}
+
+// A value at the top is on level 1; each list, object, block or block label
+// around it adds one, and no value may stand below level 64. So n containers
+// load empty up to 64, and around a value up to 63, whatever their kind.
+TEST(ParseHclTest, EveryKindOfNestingCountsAlike) {
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+      out += s;
+    }
+    return out;
+  };
+  struct Shape {
+    const char* name;
+    std::function<std::string(int n, const std::string& inner)> text;
+  };
+  const Shape shapes[] = {
+      {"lists",
+       [&](int n, const std::string& inner) {
+         return "a = " + repeat("[", n) + (inner.empty() ? "" : "1") +
+                repeat("]", n);
+       }},
+      {"object values",
+       [&](int n, const std::string& inner) {
+         return repeat("a = {", n) + inner + repeat("}", n);
+       }},
+      {"blocks",
+       [&](int n, const std::string& inner) {
+         return repeat("a {", n) + inner + repeat("}", n);
+       }},
+      {"a block's labels",
+       [&](int n, const std::string& inner) {
+         return "a" + repeat(" b", n - 1) + " {" + inner + "}";
+       }},
+      {"JSON text",
+       [&](int n, const std::string& inner) {
+         return "{" + repeat("\"a\": {", n) +
+                (inner.empty() ? "" : "\"x\": 1") + repeat("}", n) + "}";
+       }},
+  };
+  for (const Shape& shape : shapes) {
+    for (const auto& [inner, most] :
+         {std::pair<std::string, int>{"", 64}, {"x = 1", 63}}) {
+      SCOPED_TRACE(std::string(shape.name) +
+                   (inner.empty() ? "" : ", a value"));
+      auto loads = ParseHcl(shape.text(most, inner));
+      EXPECT_TRUE(loads) << loads.error().Text();
+      EXPECT_NE(Outcome(ParseHcl(shape.text(most + 1, inner)))
+                    .find("nesting deeper than 64 levels"),
+                std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 //   A value wholly in double or single quotes, once its comment is cut, loses
 //   its quotes.
 // - `%(name)s` references are resolved once the whole file is read, so they
-//   may name keys further down. Names match keys exactly, case included. A
-//   reference that names no key, or a malformed one, stays as written; the
-//   others resolve.
+//   may name keys further down. Names match keys exactly, case included. Each
+//   round replaces the value's first well-formed reference; one whose name is
+//   found nowhere ends the rounds, and the rest of the value stands as it is.
+//   A malformed reference (`%(b)d`) is text.
 
 #include <cstddef>
 #include <map>
@@ -85,6 +86,23 @@ std::string_view cleanValue(std::string_view raw) {
     return v.substr(1, v.size() - 2);
   }
   return v;
+}
+
+// The name in the first well-formed reference of `value`: `%(`, one or more
+// characters other than ')', then `)s`. Every "%(" before a ')' ends at that
+// same ')', so the search for the next one resumes after it: one pass.
+std::optional<std::string> firstReference(std::string_view value) {
+  for (size_t open = value.find("%("); open != std::string_view::npos;) {
+    const size_t close = value.find(')', open + 2);
+    if (close == std::string_view::npos) {
+      return std::nullopt;
+    }
+    if (close > open + 2 && value.substr(close, 2) == ")s") {
+      return std::string(value.substr(open + 2, close - open - 2));
+    }
+    open = value.find("%(", close + 1);
+  }
+  return std::nullopt;
 }
 
 class IniParser {
@@ -221,15 +239,13 @@ class IniParser {
     return {};
   }
 
-  // Each round replaces the first reference whose name resolves, every
-  // occurrence of it at once. A reference that names no key, or that is
-  // malformed, stays as written and the rounds go on past it; the text before
-  // it never changes again, so the next round starts there.
+  // Each round takes the value's first well-formed reference and replaces
+  // every occurrence of it at once. A name found nowhere, or only in the key
+  // itself, ends the rounds: the value keeps the rest as it stands.
   base::Result<std::string> interpolate(const std::string& section,
                                         const std::string& key,
                                         const Entry& entry) const {
     std::string value = entry.value;
-    size_t from_ref = 0;  // where the next round looks for a reference
     auto tooLong = [&](const std::string& text) -> base::Result<void> {
       if (text.size() > kMaxValueBytes) {
         return base::ErrorAt(entry.line,
@@ -240,30 +256,17 @@ class IniParser {
       return {};
     };
     for (int round = 0; round < kMaxInterpolationRounds; ++round) {
-      std::string name;
-      const std::string* replacement = nullptr;
-      for (size_t open = value.find("%(", from_ref); open != std::string::npos;
-           open = value.find("%(", open + 2)) {
-        const size_t close = value.find(")s", open + 2);
-        if (close == std::string::npos) {
-          break;  // no reference after this one either
-        }
-        name = value.substr(open + 2, close - open - 2);
-        if (name.empty() || name.find(')') != std::string::npos) {
-          continue;
-        }
-        replacement = lookup(section, key, name);
-        if (replacement != nullptr) {
-          from_ref = open;
-          break;
-        }
+      const std::optional<std::string> name = firstReference(value);
+      if (!name) {
+        break;
       }
+      const std::string* replacement = lookup(section, key, *name);
       if (replacement == nullptr) {
         break;
       }
-      const std::string ref = "%(" + name + ")s";
-      std::string next(value, 0, from_ref);
-      size_t from = from_ref;
+      const std::string ref = "%(" + *name + ")s";
+      std::string next;
+      size_t from = 0;
       for (size_t at = value.find(ref, from); at != std::string::npos;
            at = value.find(ref, from)) {
         next.append(value, from, at - from);

@@ -1,14 +1,19 @@
 // YAML as YAML 1.2 reads it, on libfyaml's event parser. The library scans
 // and parses; this file builds the key tree from the events with the core
 // schema's scalar rules, and bounds what a document may cost: nesting depth,
-// and the size of the tree that aliases may copy parts of.
+// and the size of the tree that aliases may copy parts of. The text of each
+// scalar is read from what is written between the marks the library gives
+// (yaml_scalar.hpp): the library's own reading of it goes wrong on escapes,
+// folding and chomping, and may hand over bytes the text never held.
 //
 // Where the library is laxer than YAML 1.2, this file checks the text
 // itself: bytes that are not UTF-8 and raw control characters
-// (checkCharacters), and implicit keys of block mappings longer than 1024
-// characters (Builder::checkImplicitKey). A text in UTF-16, known by its
-// byte-order mark, is read as the same text in UTF-8. What tavrin refuses on
-// purpose is listed in yaml_suite_test.cpp.
+// (checkCharacters), byte-order marks inside a document (Builder::passBoms),
+// directives not followed by "---" (Builder::checkNoDirective), and implicit
+// keys longer than 1024 characters (Builder::checkImplicitKey). The library
+// reads "%YAML 1.1" as YAML 1.1; it is given "%YAML 1.2" instead (asYaml12).
+// A text in UTF-16, known by its byte-order mark, is read as the same text
+// in UTF-8. What tavrin refuses on purpose is listed in yaml_suite_test.cpp.
 
 #include <libfyaml.h>
 
@@ -24,20 +29,48 @@
 
 #include "base/text.hpp"
 #include "reader/parsers.hpp"
+#include "reader/yaml_scalar.hpp"
 
 namespace reader {
 namespace {
 
 constexpr int kMaxDepth = 1000;
 
-// What the tree may cost, in bytes by estimate: every value counts for the
-// room it takes in its list or table, a key for its place in the table, text
-// for its length. Measured, a tree at the limit takes under 300 MiB (a list
-// grows by doubling); a mapping of short keys and values fits about 800,000
-// entries.
-constexpr size_t kValueCost = 160;
-constexpr size_t kKeyCost = 64;
-constexpr size_t kMaxTreeCost = size_t{192} << 20;
+// What the tree may cost, in bytes as the allocator hands them out (glibc's:
+// blocks of 16 bytes, 8 of them its own, 32 at least). Every value takes
+// its 16 bytes in its list or in its table's entry, and what it owns
+// besides: a text longer than 14 bytes its string, a list or a table its
+// own. An entry of a table adds its node of the map, which holds the key (a
+// key longer than 15 bytes owns its text besides). An alias costs what it
+// copies, an anchor the copy it keeps, a merge key (<<) the copy of what it
+// merges for as long as the mapping it merges is held. At the limit a load
+// takes under 64 MiB at its peak and well under a second (bench/load.sh): a
+// mapping aliased over and over fits some 500,000 entries of short keys.
+constexpr size_t kSlotCost = 16;
+constexpr size_t kEntryCost = 80;
+constexpr size_t kStringCost = 48;
+constexpr size_t kListCost = 32;
+constexpr size_t kTableCost = 64;
+constexpr size_t kMaxTreeCost = size_t{48} << 20;
+
+// The block the allocator hands out for `n` bytes.
+size_t allocated(size_t n) {
+  return std::max<size_t>(32, (n + 8 + 15) / 16 * 16);
+}
+
+// A scalar value's cost; a text's own string holds 15 bytes.
+size_t scalarCost(const Value& v) {
+  const size_t size =
+      v.kind() == Value::Kind::kString ? v.as_string().size() : 0;
+  if (size <= 14) {
+    return kSlotCost;
+  }
+  return kSlotCost + kStringCost + (size > 15 ? allocated(size + 1) : 0);
+}
+
+size_t keyCost(const std::string& key) {
+  return kEntryCost + (key.size() > 15 ? allocated(key.size() + 1) : 0);
+}
 
 constexpr std::string_view kTagPrefix = "tag:yaml.org,2002:";
 
@@ -140,15 +173,47 @@ std::optional<Value> parseFloat(std::string_view s) {
   return Value::Float(d);
 }
 
+// Octal or hexadecimal digits too many for a 64-bit integer: the nearest
+// double, infinity beyond a double's range.
+Value bigUnsigned(std::string_view digits, int base) {
+  std::string hex;
+  if (base == 16) {
+    hex = digits;
+  } else {
+    // Three bits a digit, regrouped from the right into four.
+    std::string bits;
+    for (char c : digits) {
+      const int d = c - '0';
+      bits += (d & 4) ? '1' : '0';
+      bits += (d & 2) ? '1' : '0';
+      bits += (d & 1) ? '1' : '0';
+    }
+    bits.insert(0, (4 - bits.size() % 4) % 4, '0');
+    for (size_t i = 0; i < bits.size(); i += 4) {
+      const int nibble = (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 +
+                         (bits[i + 2] - '0') * 2 + (bits[i + 3] - '0');
+      hex += "0123456789abcdef"[nibble];
+    }
+  }
+  double d = 0;
+  const auto res = std::from_chars(hex.data(), hex.data() + hex.size(), d,
+                                   std::chars_format::hex);
+  if (res.ec == std::errc::result_out_of_range) {
+    d = std::numeric_limits<double>::infinity();
+  }
+  return Value::Float(d);
+}
+
 std::optional<Value> parseInteger(std::string_view s) {
+  // Beyond 64 bits a float, as decimal digits are read.
   if (s.size() > 2 && s[0] == '0' && s[1] == 'o' &&
       allOf(s.substr(2), isOctal)) {
     auto v = parseInt(s.substr(2), 8);
-    return v ? std::optional<Value>(Value::Int(*v)) : std::nullopt;
+    return v ? Value::Int(*v) : bigUnsigned(s.substr(2), 8);
   }
   if (s.size() > 2 && s[0] == '0' && s[1] == 'x' && allOf(s.substr(2), isHex)) {
     auto v = parseInt(s.substr(2), 16);
-    return v ? std::optional<Value>(Value::Int(*v)) : std::nullopt;
+    return v ? Value::Int(*v) : bigUnsigned(s.substr(2), 16);
   }
   std::string_view digits = s;
   if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
@@ -281,10 +346,22 @@ bool printable(int32_t c) {
          (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// A byte-order mark after the text's first character. YAML allows one inside
+// quotes and where a document may begin (`prefix`): at the start of a line
+// that goes on with "---", or of one before which nothing but blank lines,
+// comments and other such marks stand since the text's start or a "..."
+// line. The library reads one anywhere as a character of the text.
+struct Bom {
+  Mark mark;
+  bool prefix = false;
+};
+
 // The library takes any byte: a control character goes into the value, and
 // a byte that is not UTF-8 ends a scalar without an error. YAML allows
-// neither anywhere in the text, comments included.
-base::Result<void> checkCharacters(std::string_view text) {
+// neither anywhere in the text, comments included. The byte-order marks
+// are collected in `boms`, for the builder to judge.
+base::Result<void> checkCharacters(std::string_view text,
+                                   std::vector<Bom>& boms) {
   Cursor cursor;
   for (size_t i = base::BomLength(text); i < text.size();) {
     const auto [c, len] = base::DecodeRune(text.substr(i));
@@ -294,10 +371,86 @@ base::Result<void> checkCharacters(std::string_view text) {
     if (!printable(c)) {
       return errorAt(cursor.mark(), "control characters are not allowed");
     }
+    if (c == 0xFEFF) {
+      Bom bom;
+      bom.mark = cursor.mark();
+      bom.mark.byte = i;
+      boms.push_back(bom);
+    }
     cursor.Step(static_cast<uint32_t>(c));
     i += len;
   }
   return {};
+}
+
+// Whether `line` begins with the document marker `marker` ("---" or "...")
+// standing alone: before white space, a line break or the end.
+bool beginsWithMarker(std::string_view line, std::string_view marker) {
+  return line.substr(0, 3) == marker &&
+         (line.size() == 3 ||
+          std::string_view(" \t\r\n").find(line[3]) != std::string_view::npos);
+}
+
+// Which of `boms` stand where a document may begin (Bom::prefix), in one
+// pass over the lines of `text`.
+void findDocumentPrefixes(std::string_view text, std::vector<Bom>& boms) {
+  bool between = true;  // no document text since the start or a "..." line
+  size_t next = 0;
+  size_t line = 0;
+  while (line < text.size() && next < boms.size()) {
+    size_t end = line;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+      ++end;
+    }
+    std::string_view body = text.substr(line, end - line);
+    const size_t bom = base::BomLength(body);
+    for (; next < boms.size() && boms[next].mark.byte < end; ++next) {
+      boms[next].prefix =
+          boms[next].mark.byte == line &&
+          (between || beginsWithMarker(body.substr(bom), "---"));
+    }
+    body.remove_prefix(bom);
+    const size_t text_at = body.find_first_not_of(" \t");
+    if (text_at != std::string_view::npos && body[text_at] != '#') {
+      between = beginsWithMarker(body, "...");
+    }
+    line = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+// The text as the library is to read it: a "%YAML 1.1" directive says
+// "%YAML 1.2", so that the library reads YAML 1.2 throughout (under 1.1 it
+// takes NEL, LS and PS for line breaks). Nothing else changes, so places
+// in either text are the same. Empty when there is nothing to change.
+std::string asYaml12(std::string_view text) {
+  std::string out;
+  if (text.find("%YAML") == std::string_view::npos) {
+    return out;
+  }
+  for (size_t line = 0; line < text.size();) {
+    if (text.compare(line, 6, "%YAML ") == 0 ||
+        text.compare(line, 6, "%YAML\t") == 0) {
+      size_t v = line + 5;
+      while (v < text.size() && (text[v] == ' ' || text[v] == '\t')) {
+        ++v;
+      }
+      const std::string_view rest = text.substr(v);
+      if (rest.substr(0, 3) == "1.1" &&
+          (rest.size() == 3 || std::string_view(" \t\r\n").find(rest[3]) !=
+                                   std::string_view::npos)) {
+        if (out.empty()) {
+          out = text;
+        }
+        out[v + 2] = '2';
+      }
+    }
+    const size_t end = text.find_first_of("\r\n", line);
+    if (end == std::string_view::npos) {
+      break;
+    }
+    line = end + 1;
+  }
+  return out;
 }
 
 bool utf16(std::string_view text) {
@@ -450,18 +603,30 @@ bool quoted(fy_token* scalar) {
 // to the end, so that the whole text is checked, but build nothing.
 class Builder {
  public:
-  explicit Builder(std::string_view text) : text_(text), events_(text) {}
+  // `text` is what the values are read from; the library reads
+  // `library_text`, the same text but for what asYaml12 changes. `boms`
+  // are the text's byte-order marks after its first character, in order.
+  Builder(std::string_view text, std::string_view library_text,
+          std::vector<Bom> boms)
+      : text_(text), events_(library_text), boms_(std::move(boms)) {}
+
+  // Keeps the text of every scalar read, of every document, in `scalars`.
+  void KeepScalars(std::vector<std::string>* scalars) { scalars_ = scalars; }
 
   base::Result<Table> Build() {
     bool first_document = true;
     std::optional<Node> root;
     for (;;) {
       TAVRIN_TRY_ASSIGN(fy_event * e, events_.Next());
+      TAVRIN_TRY(checkBoms(e));
       switch (e->type) {
         case FYET_STREAM_END:
           return rootTable(root);
         case FYET_DOCUMENT_START:
           anchors_.clear();
+          if (e->document_start.implicit) {
+            TAVRIN_TRY(checkNoDirective());
+          }
           break;
         case FYET_DOCUMENT_END:
           first_document = false;
@@ -489,6 +654,9 @@ class Builder {
         default:
           break;
       }
+      if (const fy_mark* end = fy_event_end_mark(e)) {
+        previous_end_ = markOf(*end);
+      }
     }
   }
 
@@ -496,8 +664,11 @@ class Builder {
   struct Frame {
     bool is_map = false;
     bool flow = false;
+    // A pair in a flow sequence without braces (`[a: 1]`) and without '?'.
+    bool implicit_pair = false;
     bool build = true;  // false in later documents: only checked
     Mark mark;
+    int column = 0;  // of its first entry, from 0
     std::string anchor;
     List items;
     Table members;
@@ -506,8 +677,9 @@ class Builder {
     bool key_is_merge = false;
     std::string key;
     std::vector<Node> merges;
+    size_t merged_cost = 0;  // the cost of `merges`
     int height = 0;
-    size_t cost = kValueCost;
+    size_t cost = 0;
   };
 
   // Where a node starts as written: at its anchor or tag when it has one, at
@@ -582,11 +754,12 @@ class Builder {
            !frames_.back().have_key;
   }
 
-  // YAML limits a key of a block mapping written without '?' to 1024
-  // characters up to its ':'; the library takes any length. (A key in a
-  // flow mapping has no such limit.)
+  // YAML limits a key written without '?' to 1024 characters up to its ':',
+  // in a block mapping and in a pair in a flow sequence; the library takes
+  // any length. (A key in a flow mapping has no such limit.)
   base::Result<void> checkImplicitKey(fy_event* e, const Mark& start) const {
-    if (!expectingKey() || frames_.back().flow) {
+    if (!expectingKey() ||
+        (frames_.back().flow && !frames_.back().implicit_pair)) {
       return {};
     }
     const std::optional<size_t> end = endOf(e);
@@ -643,18 +816,220 @@ class Builder {
     node.mark = startOf(e);
     TAVRIN_TRY(checkImplicitKey(e, node.mark));
     node.is_scalar = true;
-    node.scalar = std::string(tokenText(e->scalar.value));
+    TAVRIN_TRY_ASSIGN(node.scalar, scalarText(e, node.mark));
+    if (scalars_ != nullptr) {
+      scalars_->push_back(node.scalar);
+    }
     const std::string tag(tokenText(e->scalar.tag));
     node.plain =
         tag.empty() && fy_token_scalar_style(e->scalar.value) == FYSS_PLAIN;
     if (first_document) {
       TAVRIN_TRY_ASSIGN(node.value, resolve(node, tag));
-      node.cost = (expectingKey() ? kKeyCost : kValueCost) + node.scalar.size();
+      node.cost =
+          expectingKey() ? keyCost(node.scalar) : scalarCost(node.value);
       TAVRIN_TRY(charge(node.cost, node.mark, false));
+      if (e->scalar.anchor != nullptr) {
+        TAVRIN_TRY(charge(node.cost, node.mark, false));
+      }
     }
     remember(e->scalar.anchor, node);
     tags_.push_back(tag);
     return node;
+  }
+
+  // The text of the scalar of `e`, which stands at `mark`: read from what is
+  // written between the marks the library gives, never taken from the
+  // library's own reading of it.
+  base::Result<std::string> scalarText(fy_event* e, const Mark& mark) {
+    fy_token* token = e->scalar.value;
+    if (token == nullptr) {
+      return std::string();  // an empty scalar: nothing is written
+    }
+    const fy_mark* start = fy_token_start_mark(token);
+    const fy_mark* end = fy_token_end_mark(token);
+    if (start == nullptr || end == nullptr ||
+        start->input_pos > end->input_pos || end->input_pos > text_.size()) {
+      return errorAt(mark, "cannot find the text of the scalar");
+    }
+    size_t from = start->input_pos;
+    const size_t to = end->input_pos;
+    YamlScalarStyle style = YamlScalarStyle::kPlain;
+    switch (fy_token_scalar_style(token)) {
+      case FYSS_SINGLE_QUOTED:
+        style = YamlScalarStyle::kSingleQuoted;
+        break;
+      case FYSS_DOUBLE_QUOTED:
+        style = YamlScalarStyle::kDoubleQuoted;
+        break;
+      case FYSS_LITERAL:
+        style = YamlScalarStyle::kLiteral;
+        break;
+      case FYSS_FOLDED:
+        style = YamlScalarStyle::kFolded;
+        break;
+      default:
+        break;
+    }
+    if (style == YamlScalarStyle::kSingleQuoted ||
+        style == YamlScalarStyle::kDoubleQuoted) {
+      TAVRIN_TRY(passBoms(to, BomPlace::kInQuotes));
+    } else {
+      // The library reads a byte-order mark where a document begins as the
+      // first character of its first scalar.
+      if (style == YamlScalarStyle::kPlain && next_bom_ < boms_.size() &&
+          boms_[next_bom_].mark.byte == from && boms_[next_bom_].prefix) {
+        from += base::BomLength(text_.substr(from));
+        ++next_bom_;
+      }
+      TAVRIN_TRY(passBoms(to, BomPlace::kInText));
+    }
+    if (style == YamlScalarStyle::kLiteral ||
+        style == YamlScalarStyle::kFolded) {
+      return blockText(e, style, from, to, mark);
+    }
+    YamlScalarText read = ReadFlowScalar(style, text_.substr(from, to - from));
+    if (!read.error.empty()) {
+      return errorAt(markAt(markOf(*start), from + read.error_at), read.error);
+    }
+    return std::move(read.text);
+  }
+
+  // A block scalar's text, from `from` to `to`. Its header ends the line
+  // before, after the event before it and its own anchor and tag.
+  base::Result<std::string> blockText(fy_event* e, YamlScalarStyle style,
+                                      size_t from, size_t to,
+                                      const Mark& mark) const {
+    size_t header_line = from;
+    if (header_line > 0 && text_[header_line - 1] == '\n') {
+      --header_line;
+    }
+    if (header_line > 0 && text_[header_line - 1] == '\r') {
+      --header_line;
+    }
+    while (header_line > 0 && text_[header_line - 1] != '\n' &&
+           text_[header_line - 1] != '\r') {
+      --header_line;
+    }
+    size_t i =
+        std::max({previous_end_.byte, base::BomLength(text_), header_line});
+    for (fy_token* t :
+         {fy_event_get_anchor_token(e), fy_event_get_tag_token(e)}) {
+      const fy_mark* m = t != nullptr ? fy_token_end_mark(t) : nullptr;
+      if (m != nullptr) {
+        i = std::max(i, m->input_pos);
+      }
+    }
+    // Between them and the '|' or '>': blanks, the '-', '?' or ':' of an
+    // entry, "---", and the closing quote of a quoted key.
+    while (i < from && std::string_view(" \t-?:\"'").find(text_[i]) !=
+                           std::string_view::npos) {
+      ++i;
+    }
+    size_t line_end = i + 1;
+    while (line_end < text_.size() && text_[line_end] != '\n' &&
+           text_[line_end] != '\r') {
+      ++line_end;
+    }
+    const size_t next_line =
+        line_end + (text_.compare(line_end, 2, "\r\n") == 0 ? 2
+                    : line_end < text_.size()               ? 1
+                                                            : 0);
+    YamlBlockHeader header;
+    if (i >= from || (text_[i] != '|' && text_[i] != '>') ||
+        next_line != from ||
+        !ReadYamlBlockHeader(text_.substr(i + 1, line_end - i - 1), header)) {
+      return errorAt(mark, "cannot find the header of the block scalar");
+    }
+    const int parent_indent = frames_.empty() ? -1 : frames_.back().column;
+    return ReadBlockScalar(style, header, parent_indent,
+                           text_.substr(from, to - from), to == text_.size());
+  }
+
+  // The place of byte `byte`, counted on from `from`.
+  Mark markAt(const Mark& from, size_t byte) const {
+    Cursor cursor(from);
+    for (size_t i = from.byte; i < byte && i < text_.size();) {
+      const auto [c, len] = base::DecodeRune(text_.substr(i));
+      cursor.Step(static_cast<uint32_t>(c < 0 ? 0xFFFD : c));
+      i += len;
+    }
+    Mark mark = cursor.mark();
+    mark.byte = byte;
+    return mark;
+  }
+
+  enum class BomPlace { kBetweenDocuments, kInQuotes, kInText };
+
+  // Judges the byte-order marks before byte `before` not judged yet, as
+  // standing in `place`.
+  base::Result<void> passBoms(size_t before, BomPlace place) {
+    for (; next_bom_ < boms_.size() && boms_[next_bom_].mark.byte < before;
+         ++next_bom_) {
+      const Bom& bom = boms_[next_bom_];
+      if (place == BomPlace::kInText ||
+          (place == BomPlace::kBetweenDocuments && !bom.prefix)) {
+        return errorAt(bom.mark,
+                       "a byte-order mark stands only at the start of a "
+                       "document or in quotes");
+      }
+    }
+    return {};
+  }
+
+  // Judges the byte-order marks before the event: a scalar's own are judged
+  // with its text.
+  base::Result<void> checkBoms(fy_event* e) {
+    if (next_bom_ == boms_.size()) {
+      return {};
+    }
+    if (e->type == FYET_STREAM_END) {
+      return passBoms(text_.size(), BomPlace::kBetweenDocuments);
+    }
+    if (e->type != FYET_SCALAR && e->type != FYET_ALIAS &&
+        e->type != FYET_SEQUENCE_START && e->type != FYET_MAPPING_START) {
+      return {};
+    }
+    const fy_mark* start = fy_event_start_mark(e);
+    return start != nullptr
+               ? passBoms(start->input_pos, BomPlace::kBetweenDocuments)
+               : base::Result<void>();
+  }
+
+  // Directives go before "---": the library lets a document without it
+  // follow them. Between the event before (the end of the text before or of
+  // a document) and the document's first line with text stand blank lines,
+  // comments, "..." and directives.
+  base::Result<void> checkNoDirective() const {
+    Cursor cursor(previous_end_);
+    size_t i = previous_end_.byte;
+    auto nextLine = [&] {
+      while (i < text_.size() && text_[i] != '\n' && text_[i] != '\r') {
+        cursor.Step(static_cast<unsigned char>(text_[i++]));
+      }
+      const size_t brk = text_.compare(i, 2, "\r\n") == 0 ? 2
+                         : i < text_.size()               ? 1
+                                                          : 0;
+      for (size_t k = 0; k < brk; ++k) {
+        cursor.Step(static_cast<unsigned char>(text_[i++]));
+      }
+    };
+    if (i > 0 && text_[i - 1] != '\n' && text_[i - 1] != '\r') {
+      nextLine();  // the rest of the "..." line before
+    }
+    while (i < text_.size()) {
+      const size_t at = i + base::BomLength(text_.substr(i));
+      if (at < text_.size() && text_[at] == '%') {
+        return errorAt(cursor.mark(), "a directive needs '---' after it");
+      }
+      const size_t text_at = text_.find_first_not_of(" \t", at);
+      if (text_at < text_.size() && text_[text_at] != '#' &&
+          text_[text_at] != '\n' && text_[text_at] != '\r' &&
+          !beginsWithMarker(text_.substr(at), "...")) {
+        return {};
+      }
+      nextLine();
+    }
+    return {};
   }
 
   base::Result<Value> resolve(const Node& node, const std::string& tag) {
@@ -761,6 +1136,14 @@ class Builder {
     }
     f.is_map = is_map;
     f.flow = fy_event_get_node_style(e) == FYNS_FLOW;
+    if (const fy_mark* m = fy_event_start_mark(e)) {
+      f.column = m->column;
+      // A flow mapping begins at its '{'; a pair in a flow sequence at its
+      // key, or at the '?' before it.
+      f.implicit_pair = is_map && f.flow && m->input_pos < text_.size() &&
+                        text_[m->input_pos] != '{' &&
+                        text_[m->input_pos] != '?';
+    }
     f.build = first_document;
     if (fy_token* anchor = fy_event_get_anchor_token(e)) {
       f.anchor = std::string(tokenText(anchor));
@@ -771,7 +1154,9 @@ class Builder {
     tags_.push_back(std::string(tokenText(fy_event_get_tag_token(e))));
     frames_.push_back(std::move(f));
     if (first_document) {
-      return charge(kValueCost, frames_.back().mark, false);
+      Frame& opened = frames_.back();
+      opened.cost = kSlotCost + (is_map ? kTableCost : kListCost);
+      return charge(opened.cost, opened.mark, false);
     }
     return {};
   }
@@ -786,6 +1171,8 @@ class Builder {
     if (f.build) {
       if (f.is_map) {
         TAVRIN_TRY(merge(f));
+        f.merges.clear();
+        total_cost_ -= f.merged_cost;
         node.value = Value::MakeTable(std::move(f.members));
       } else {
         f.items.shrink_to_fit();
@@ -868,6 +1255,10 @@ class Builder {
       return {};
     }
     if (f.key_is_merge) {
+      // Merging copies the members in while the merged mapping is still
+      // held; it goes when the mapping is closed.
+      TAVRIN_TRY(charge(node.cost, node.mark, true));
+      f.merged_cost += node.cost;
       f.merges.push_back(std::move(node));
     } else {
       f.members.emplace(std::move(f.key), std::move(node.value));
@@ -877,7 +1268,11 @@ class Builder {
 
   std::string_view text_;
   EventReader events_;
-  Mark last_end_;  // where the last event with a place ended
+  std::vector<Bom> boms_;
+  size_t next_bom_ = 0;  // the first of boms_ not judged yet
+  std::vector<std::string>* scalars_ = nullptr;
+  Mark last_end_;      // where the last event with a place ended
+  Mark previous_end_;  // where the event before this one ended
   std::vector<Frame> frames_;
   std::vector<std::string> tags_;  // of the nodes open or being delivered
   std::map<std::string, Anchor> anchors_;
@@ -885,17 +1280,35 @@ class Builder {
   bool aliased_ = false;
 };
 
-}  // namespace
-
-base::Result<Table> ParseYaml(std::string_view text) {
+base::Result<Table> parseYaml(std::string_view text,
+                              std::vector<std::string>* scalars) {
   std::string converted;
   if (utf16(text)) {
     TAVRIN_TRY_ASSIGN(converted, fromUtf16(text));
     text = converted;
   }
-  TAVRIN_TRY(checkCharacters(text));
-  Builder builder(text);
+  std::vector<Bom> boms;
+  TAVRIN_TRY(checkCharacters(text, boms));
+  findDocumentPrefixes(text, boms);
+  const std::string yaml12 = asYaml12(text);
+  Builder builder(text, yaml12.empty() ? text : yaml12, std::move(boms));
+  builder.KeepScalars(scalars);
   return builder.Build();
+}
+
+}  // namespace
+
+base::Result<Table> ParseYaml(std::string_view text) {
+  return parseYaml(text, nullptr);
+}
+
+YamlScalars ReadYamlScalars(std::string_view text) {
+  YamlScalars out;
+  auto tree = parseYaml(text, &out.texts);
+  if (!tree) {
+    out.error = tree.error();
+  }
+  return out;
 }
 
 }  // namespace reader

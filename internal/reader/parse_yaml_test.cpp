@@ -66,6 +66,56 @@ TEST(ParseYamlTest, Trees) {
   RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
 }
 
+// Each scalar's text as YAML reads it, wherever the library's own reading
+// of it goes wrong.
+TEST(ParseYamlTest, ScalarTexts) {
+  const ParseCase cases[] = {
+      {"an escaped blank before a folded line break", "src: \"x\\ \n    y\"\n",
+       R"({"src":"x  y"})"},
+      {"quotes doubled twice", "src: 'x''''b'\n", R"({"src":"x''b"})"},
+      {"an escaped backslash before an escaped line break",
+       "src: \"x\\\\\\\n    b\"\n", R"({"src":"x\\b"})"},
+      {"empty lines after an escaped line break",
+       "src: \"x\\\n    \n\n    \"\n", R"({"src":"x\n\n"})"},
+      {"quoted scalars over lines: blanks around breaks, empty lines",
+       "a: \"x \t\n   \t y\n\n  z \"\nb: ' p\r\n\r\n\r\n   q'\n",
+       R"({"a":"x y\nz ","b":" p\n\nq"})"},
+      {"a plain scalar over lines", "a: x  \n  y\n\n   \n  z # c\n",
+       R"({"a":"x y\n\nz"})"},
+      {"a folded scalar keeps the breaks around more indented lines",
+       "a: >\n x\n\n  y\n z\n\n\n", R"({"a":"x\n\n y\nz\n"})"},
+      {"an indentation indicator counts from the mapping's",
+       "a:\n  b: |2-\n      x\n     y\n", R"({"a":{"b":"  x\n y"}})"},
+      {"a header's comment, and a comment after the scalar",
+       "a: |+ # c |\n  x\n\n# d\nb: >-\n  y\n", R"({"a":"x\n\n","b":"y"})"},
+      {"the end of the text ends the last line of a block scalar",
+       "a: |\n  x\nb: |+\n  y", R"({"a":"x\n","b":"y\n"})"},
+      {"and a last line of blanks", "a: |+\n  x\n   ", R"({"a":"x\n \n"})"},
+      {"a block scalar with CR LF", "a: |\r\n  x\r\n\r\n  y\r\n",
+       R"({"a":"x\n\ny\n"})"},
+      {"keys are read the same", "\"k\\ \\x41\": 1\n'it''s': 2\n",
+       R"({"it's":2,"k A":1})"},
+      {"a byte-order mark in quotes, and where a document begins",
+       "a: \"x\xEF\xBB\xBFy\"\n...\n\xEF\xBB\xBF# c\n---\nb: 1\n",
+       "{\"a\":\"x\xEF\xBB\xBFy\"}"},
+      {"a byte-order mark before the first document's text",
+       "# c\n\xEF\xBB\xBF"
+       "a: 1\n",
+       R"({"a":1})"},
+      {"NEL is a character under %YAML 1.1 too",
+       "%YAML 1.1\n---\na: 1 # c\xC2\x85"
+       "b: 2\nc: \"x\xC2\x85y\"\n",
+       "{\"a\":1,\"c\":\"x\xC2\x85y\"}"},
+      {"hexadecimal and octal beyond 64 bits are floats, as decimal ones",
+       "a: 0x8000000000000000\nb: 0o1000000000000000000000\n"
+       "c: 0x7FFFFFFFFFFFFFFF\nd: 0x1" +
+           std::string(300, '0') + "\n",
+       R"({"a":9223372036854776000.0,"b":9223372036854776000.0,)"
+       R"("c":9223372036854775807,"d":+Inf})"},
+  };
+  RunParseCases(ParseYaml, std::begin(cases), std::end(cases));
+}
+
 // What YAML 1.2 reads otherwise than YAML 1.1 did.
 TEST(ParseYamlTest, Yaml12Readings) {
   const std::string long_key(1100, 'k');
@@ -86,6 +136,9 @@ TEST(ParseYamlTest, Yaml12Readings) {
        "{\"i18n\":{\"src\":\"./no-such\xC2\x85in\"}}"},
       {"a key in a flow mapping has no length limit",
        "{\"" + long_key + "\": 1}", "{\"" + long_key + "\":1}"},
+      {"nor has one after '?' in a pair in a flow list",
+       "a: [? " + long_key + ": 1, {" + long_key + ": 2}]",
+       "{\"a\":[{\"" + long_key + "\":1},{\"" + long_key + "\":2}]}"},
       {"an implicit block key of 1024 characters",
        std::string(1022, 'k') + "  : 1\n",
        "{\"" + std::string(1022, 'k') + "\":1}"},
@@ -173,6 +226,24 @@ TEST(ParseYamlTest, Errors) {
        "error: line 1, column 4: cannot read \"x\" as !!int"},
       {"bad indentation", "a:\n  b: 1\n c: 2\n",
        "error: line 3, column 2: invalid indentation in mapping"},
+      {"a byte-order mark inside a document", "a: 1\nb\xEF\xBB\xBF: 2\n",
+       "error: line 2, column 2: a byte-order mark stands only at the start "
+       "of a document or in quotes"},
+      {"a byte-order mark in a comment", "a: 1 # \xEF\xBB\xBF\n",
+       "error: line 1, column 8: a byte-order mark stands only at the start "
+       "of a document or in quotes"},
+      {"a byte-order mark in a block scalar", "a: |\n  x\xEF\xBB\xBF\n",
+       "error: line 2, column 4: a byte-order mark stands only at the start "
+       "of a document or in quotes"},
+      {"a directive without \"---\"", "%YAML 1.2\na: 1\n",
+       "error: line 1, column 1: a directive needs '---' after it"},
+      {"a directive without \"---\" after a document",
+       "a: 1\n...\n# c\n%TAG !e! tag:e.com,2000:\nb: 2\n",
+       "error: line 4, column 1: a directive needs '---' after it"},
+      {"an implicit key of 1025 characters in a pair in a flow list",
+       "a: [" + std::string(1025, 'k') + ": 1]\n",
+       "error: line 1, column 5: a key longer than 1024 characters needs '?' "
+       "before it"},
       {"an implicit block key of 1025 characters",
        "a: 1\n" + std::string(1023, 'k') + "  : 1\n",
        "error: line 2, column 1: a key longer than 1024 characters needs '?' "
@@ -210,6 +281,19 @@ TEST(ParseYamlTest, DeepInputsFailCleanly) {
               ", *" + prev + ", *" + prev + ", *" + prev + ", *" + prev +
               ", *" + prev + "]\n";
   }
+  // A mapping of 4,700 entries with 15-byte keys and values, 165 KB of
+  // text, aliased 156 times.
+  std::string aliased_map = "a: &a\n";
+  for (int i = 0; i < 4700; ++i) {
+    std::string key = "k" + std::to_string(i);
+    key.resize(15, 'x');
+    aliased_map += "  " + key + ": " + std::string(15, 'v') + "\n";
+  }
+  aliased_map += "l: [*a";
+  for (int i = 1; i < 156; ++i) {
+    aliased_map += ", *a";
+  }
+  aliased_map += "]\n";
   const ParseCase cases[] = {
       {"brackets", "a: " + std::string(100000, '['),
        "error: line 1, column 1003: nesting is deeper than 1000 levels"},
@@ -220,7 +304,10 @@ TEST(ParseYamlTest, DeepInputsFailCleanly) {
       {"self-referring alias", "a: &x [*x]\n",
        "error: line 1, column 4: nesting is deeper than 1000 levels"},
       {"alias explosion", laughs,
-       "error: line 6, column 44: the document expands to too many values "
+       "error: line 7, column 8: the document expands to too many values "
+       "(excessive aliasing)"},
+      {"aliases of a mapping", aliased_map,
+       "error: line 4702, column 293: the document expands to too many values "
        "(excessive aliasing)"},
   };
   RunParseCases(ParseYaml, std::begin(cases), std::end(cases));

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.hpp"
 #include "reader/value.hpp"
@@ -25,6 +26,15 @@ using EnvLookup = std::function<std::optional<std::string>(const std::string&)>;
 
 base::Result<Table> ParseJson(std::string_view text);
 base::Result<Table> ParseYaml(std::string_view text);
+// The text of every scalar of a YAML text as ParseYaml reads it, keys
+// included, through every document in the order written; where ParseYaml
+// fails, those before the failure and its error. For comparing the reading
+// of scalars with other readers'.
+struct YamlScalars {
+  std::vector<std::string> texts;
+  std::optional<base::Error> error;
+};
+YamlScalars ReadYamlScalars(std::string_view text);
 base::Result<Table> ParseToml(std::string_view text);
 base::Result<Table> ParseHcl(std::string_view text);  // hcl, tfvars
 base::Result<Table> ParseIni(std::string_view text);

@@ -42,6 +42,7 @@ struct SuiteCase {
   bool fail = false;
   bool has_json = false;
   std::string json;
+  std::string tree;  // the suite's events, one a line; empty when not given
 };
 
 std::vector<SuiteCase> loadSuite() {
@@ -67,6 +68,7 @@ std::vector<SuiteCase> loadSuite() {
     }
     const Json module = Json::parse(text.substr(at + marker.size()));
     int n = 0;
+    const size_t first = cases.size();
     for (const Json& c : module.at("cases")) {
       SuiteCase sc;
       sc.id = module.at("id").get<std::string>() + "-" + std::to_string(n++);
@@ -80,6 +82,17 @@ std::vector<SuiteCase> loadSuite() {
       if (c.contains("json") && c["json"].is_string()) {
         sc.has_json = true;
         sc.json = c.at("json").get<std::string>();
+      }
+      if (c.contains("tree") && c["tree"].is_string()) {
+        sc.tree = c.at("tree").get<std::string>();
+      }
+      // A case that gives its text alone is another way of writing the
+      // case before: the same events and data.
+      if (cases.size() > first && !cases.back().fail && !sc.fail &&
+          !c.contains("tree") && !c.contains("json")) {
+        sc.has_json = cases.back().has_json;
+        sc.json = cases.back().json;
+        sc.tree = cases.back().tree;
       }
       cases.push_back(std::move(sc));
     }
@@ -105,6 +118,55 @@ Json firstDocument(const std::string& stream) {
   Json doc;
   in >> doc;
   return doc.is_null() ? Json::object() : doc;
+}
+
+// The text of every scalar in the suite's events ("=VAL" lines), in order.
+std::vector<std::string> treeScalars(const std::string& tree) {
+  std::vector<std::string> out;
+  std::istringstream lines(tree);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t at = line.find("=VAL ");
+    if (at == std::string::npos) {
+      continue;
+    }
+    // "=VAL [&anchor ][<tag> ]<style><text>", the text escaped.
+    size_t i = at + 5;
+    if (line[i] == '&') {
+      i = line.find(' ', i) + 1;
+    }
+    if (line[i] == '<') {
+      i = line.find("> ", i) + 2;
+    }
+    std::string text;
+    for (++i; i < line.size(); ++i) {
+      if (line[i] != '\\' || i + 1 == line.size()) {
+        text += line[i];
+        continue;
+      }
+      switch (line[++i]) {
+        case 'n':
+          text += '\n';
+          break;
+        case 't':
+          text += '\t';
+          break;
+        case 'r':
+          text += '\r';
+          break;
+        case 'b':
+          text += '\b';
+          break;
+        case '0':
+          text += '\0';
+          break;
+        default:
+          text += line[i];
+      }
+    }
+    out.push_back(std::move(text));
+  }
+  return out;
 }
 
 // Valid texts a configuration reader refuses on purpose, told apart by the
@@ -156,8 +218,10 @@ TEST(YamlSuiteTest, EveryCase) {
   const std::vector<SuiteCase> cases = loadSuite();
   ASSERT_EQ(cases.size(), 402u);
 
-  std::vector<std::string> fail_accepted, valid_refused, values_differ;
+  std::vector<std::string> fail_accepted, valid_refused, values_differ,
+      scalars_differ;
   std::map<std::string, std::vector<std::string>> refused_on_purpose;
+  size_t scalars_compared = 0;
   for (const SuiteCase& c : cases) {
     SCOPED_TRACE(c.id + " " + c.name);
     const auto r = ParseYaml(c.yaml);
@@ -167,6 +231,21 @@ TEST(YamlSuiteTest, EveryCase) {
         ADD_FAILURE() << "accepted a text that must fail";
       }
       continue;
+    }
+    // Every scalar of every document, whatever the tree's shape; where the
+    // text is refused on purpose, those before the refusal.
+    if (!c.tree.empty()) {
+      const YamlScalars read = ReadYamlScalars(c.yaml);
+      std::vector<std::string> want = treeScalars(c.tree);
+      if (read.error && read.texts.size() < want.size()) {
+        want.resize(read.texts.size());
+      }
+      scalars_compared += want.size();
+      if (read.texts != want) {
+        scalars_differ.push_back(c.id);
+        ADD_FAILURE() << "scalars differ: got " << dump(Json(read.texts))
+                      << "\nwant " << dump(Json(want));
+      }
     }
     if (!r) {
       if (const std::string* reason = refusalReason(r.error().Text())) {
@@ -202,14 +281,17 @@ TEST(YamlSuiteTest, EveryCase) {
   std::cout << "yaml-test-suite: " << cases.size() << " cases; must fail but "
             << "accepted: " << fail_accepted.size()
             << "; valid but refused: " << valid_refused.size()
-            << "; values that differ: " << values_differ.size() << "\n";
+            << "; values that differ: " << values_differ.size()
+            << "; scalars compared: " << scalars_compared
+            << ", in cases that differ: " << scalars_differ.size() << "\n";
   for (const auto& [reason, ids] : refused_on_purpose) {
     std::cout << "  refused on purpose (" << reason << "): " << ids.size()
               << "\n   " << list(ids) << "\n";
   }
   std::cout << "  must fail but accepted:" << list(fail_accepted)
             << "\n  valid but refused:" << list(valid_refused)
-            << "\n  values that differ:" << list(values_differ) << "\n";
+            << "\n  values that differ:" << list(values_differ)
+            << "\n  scalars that differ:" << list(scalars_differ) << "\n";
 }
 
 }  // namespace

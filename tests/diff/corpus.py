@@ -194,6 +194,9 @@ HAND = {
         "json-block-comment": '{"a": 1 /* c */}',
         "heredoc-tab-and-spaces": "a = <<-EOF\n\tx\n    y\n\tEOF\n",
         "heredoc-close-blanks": "a = <<EOF\nx\nEOF  \n",
+        "tiny-exponent": 'a = 1e-400\nb = -1e-400\nc = 2e-324\n',
+        "json-tiny-exponent": '{"a": 1e-400, "b": -1e-400}',
+        "huge-exponent": 'a = 1e400\n',
     },
     "ini": {
         "comment-at-value-start": "[s]\na = ; c\nb = # c\n",

@@ -230,6 +230,8 @@ ACCEPTED = {
     "hcl-bool-list": ("booleans in a list; pyhcl's grammar has none there", {"a": [True, False]}),
     "hcl-mixed-list": ("a number after a text in a list; pyhcl's grammar stumbles on it",
                        {"a": ["x", 1]}),
+    "hcl-huge-exponent": ("a number beyond a double's range is refused, as in JSON and TOML; pyhcl "
+                          "reads infinity", ERROR),
     "hcl-repeat-in-block": ("a key given twice inside a block keeps its last value, as at the top; "
                             "pyhcl makes a list of both there", {"b": {"x": 2}}),
     # INI: tavrin's dialect over configparser's
@@ -255,13 +257,14 @@ ACCEPTED = {
                            "knows no quotes and cuts it at the sign", {"s": {"a": "a #b", "b": "c ;d"}}),
     "ini-percent-escape": ("'%%' is no escape: it is kept as two signs; configparser reads one '%'",
                            {"s": {"a": "100%%"}}),
-    "ini-missing-then-ref": ("a reference to no key is kept, and the others in the value resolve; "
-                             "configparser refuses the value", {"s": {"a": "%(nope)s/x", "b": "x"}}),
-    "ini-malformed-then-ref": ("a malformed reference is kept, and the others in the value resolve; "
+    "ini-missing-then-ref": ("a reference to no key ends the rounds, and the rest of the value "
+                             "stays as written; configparser refuses the value",
+                             {"s": {"a": "%(nope)s/%(b)s", "b": "x"}}),
+    "ini-malformed-then-ref": ("a malformed reference is text, and the next one resolves; "
                                "configparser refuses the value", {"s": {"a": "%(b)d/x", "b": "x"}}),
-    "ini-self-then-ref": ("a reference to the key itself, found nowhere further out, is kept, and "
-                          "the others resolve; configparser refuses the value",
-                          {"s": {"a": "%(a)s/x", "b": "x"}}),
+    "ini-self-then-ref": ("a reference to the key itself, found nowhere further out, ends the "
+                          "rounds like a reference to no key; configparser refuses the value",
+                          {"s": {"a": "%(a)s/%(b)s", "b": "x"}}),
     "ini-circular-refs": ("circular references are replaced at most 99 times, what is left stays as "
                           "text; configparser refuses them", {"s": {"a": "%(a)s", "b": "%(b)s"}}),
     # properties

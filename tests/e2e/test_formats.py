@@ -36,6 +36,27 @@ def test_loads(run, tmp_path, name, text, src):
     assert r.returncode == 0
 
 
+# Each round of %(name)s references takes the value's first well-formed one;
+# a name found nowhere, or a key naming itself, ends the rounds and the value
+# keeps the rest as it stands.
+INI_REFERENCES = [
+    ("src = %(nope)s/%(a)s", "%(nope)s/%(a)s"),
+    ("src = %(a)s-%(nope)s-%(b)s", "A-%(nope)s-%(b)s"),
+    ("src = %(src)s-%(a)s", "%(src)s-%(a)s"),
+    ("src = %(a)d-%(b)s", "%(a)d-B"),
+    ("src = %(a)s/%(a)s/%(b)s\nb = %(a)s-B", "A/A/A-B"),
+]
+
+
+@pytest.mark.parametrize("line,src", INI_REFERENCES)
+def test_ini_references(run, tmp_path, line, src):
+    (tmp_path / "configs").mkdir()
+    (tmp_path / "configs" / "config.ini").write_text(f"[i18n]\na = A\nb = B\n{line}\n")
+    r = run("-c", "./configs/config.ini")
+    assert json.loads(r.stdout)["I18n"] == {"Src": src, "Dst": ""}
+    assert r.returncode == 0  # no such source here
+
+
 def test_hcl_block_is_not_a_map(run, tmp_path):
     (tmp_path / "configs").mkdir()
     (tmp_path / "configs" / "config.hcl").write_text(

@@ -1,5 +1,6 @@
 """The Windows zip from scripts/windows-dist.sh (conftest.py): what it holds,
-and the tool run from it under Wine the way a new user runs it."""
+and the tool run from it under Wine the way a new user runs it; and
+dist/SHA256SUMS beside it."""
 
 import os
 import pathlib
@@ -84,21 +85,32 @@ def test_notices_name_every_library_linked_in(unpacked):
         assert any(name in h.split() for h in headings), (name, headings)
 
 
+def assert_sample_tree_in(dst, unpacked):
+    sample = unpacked / "sample" / "i18n"
+    for path in sample.rglob("*"):
+        copy = dst / path.relative_to(sample)
+        assert copy.is_dir() if path.is_dir() else copy.read_bytes() == path.read_bytes(), path
+
+
 def test_first_run_mirrors_the_sample_tree(unpacked, wine):
     r = wine(["tavrin.exe"], cwd=unpacked)
     assert (r.stdout, r.stderr, r.returncode) == (
         b'{\n "I18n": {\n  "Src": "./sample/i18n",\n  "Dst": "./i18n"\n }\n}\n', b"", 1)
-    sample = unpacked / "sample" / "i18n"
-    for path in sample.rglob("*"):
-        copy = unpacked / "i18n" / path.relative_to(sample)
-        assert copy.is_dir() if path.is_dir() else copy.read_bytes() == path.read_bytes(), path
+    assert_sample_tree_in(unpacked / "i18n", unpacked)
 
 
-def test_each_example_loads_from_its_folder(unpacked, wine):
-    for fmt in FORMATS:
-        r = wine(["tavrin.exe", "--conf", f"./examples/{fmt}/config.{fmt}"], cwd=unpacked)
-        assert r.stdout == b'{\n "I18n": {\n  "Src": "./i18n",\n  "Dst": "./public/i18n"\n }\n}\n', fmt
-        # No ./i18n in a fresh folder.
-        assert re.fullmatch(r"\S+ \S+ 源目录不存在: CreateFile ./i18n: .+\n",
-                            r.stderr.decode("utf-8")), (fmt, r.stderr)
-        assert r.returncode == 0, fmt
+@pytest.mark.parametrize("fmt", FORMATS)
+def test_each_example_mirrors_the_sample_tree_from_a_fresh_unzip(unpacked, wine, fmt):
+    r = wine(["tavrin.exe", "--conf", f"./examples/{fmt}/config.{fmt}"], cwd=unpacked)
+    assert (r.stdout, r.stderr, r.returncode) == (
+        b'{\n "I18n": {\n  "Src": "./sample/i18n",\n  "Dst": "./public/i18n"\n }\n}\n', b"", 1)
+    assert_sample_tree_in(unpacked / "public" / "i18n", unpacked)
+
+
+def test_checksums_cover_the_zip_and_the_package(archive):
+    sums = archive.parent / "SHA256SUMS"
+    listed = [line.split("  ", 1)[1] for line in sums.read_text().splitlines()]
+    assert archive.name in listed and any(n.endswith(".deb") for n in listed), listed
+    r = subprocess.run(["sha256sum", "--check", "--strict", "SHA256SUMS"], cwd=archive.parent,
+                       capture_output=True, text=True)
+    assert r.returncode == 0, r.stdout + r.stderr
