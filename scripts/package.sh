@@ -51,6 +51,9 @@ elif [[ $arch == arm64 ]]; then
   build_dir=${TAVRIN_ARM64_BUILD_DIR:-build-arm64}
   TAVRIN_BUILD_TARGET=tavrin scripts/arm64-build.sh -U TAVRIN_VERSION \
     -DTAVRIN_LINTIAN_OVERRIDES=ON "$@" >&2
+  # The package's compressed manual page and changelog, which a build of the
+  # executable alone leaves out.
+  scripts/locked.sh cmake --build "$build_dir" -j2 --target tavrin_docs >&2
   cross_libc=/usr/aarch64-linux-gnu
 else
   echo "package.sh: no build for $arch (the machine's own architecture, or arm64)" >&2
