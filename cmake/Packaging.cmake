@@ -74,6 +74,11 @@ if(UNIX)
   # Depends comes from the executable itself, through dpkg-shlibdeps.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # A cross build's package is of the target's architecture, not this
+  # machine's (scripts/package.sh --arch arm64).
+  if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  endif()
   # CPack puts the summary above this as the Description's first line.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
       "tavrin initialises a service's internationalisation files. It reads one

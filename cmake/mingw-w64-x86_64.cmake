@@ -2,7 +2,7 @@
 #
 #   cmake -S . -B build-win -G Ninja \
 #         -DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/mingw-w64-x86_64.cmake \
-#         -DTAVRIN_WIN_DEPS=<prefix made by scripts/windows-deps.sh>
+#         -DTAVRIN_DEPS=<prefix made by scripts/target-deps.sh windows>
 #
 # Give this file as an absolute path: a relative one is looked up in the build
 # tree first. scripts/windows-build.sh does all of it.
@@ -20,20 +20,20 @@ set(CMAKE_RC_COMPILER ${TAVRIN_MINGW_TRIPLE}-windres)
 set(CMAKE_AR ${TAVRIN_MINGW_TRIPLE}-gcc-ar-posix CACHE FILEPATH "")
 set(CMAKE_RANLIB ${TAVRIN_MINGW_TRIPLE}-gcc-ranlib-posix CACHE FILEPATH "")
 
-if(NOT TAVRIN_WIN_DEPS)
+if(NOT TAVRIN_DEPS)
   if(DEFINED ENV{TAVRIN_WIN_DEPS})
-    set(TAVRIN_WIN_DEPS "$ENV{TAVRIN_WIN_DEPS}")
+    set(TAVRIN_DEPS "$ENV{TAVRIN_WIN_DEPS}")
   else()
-    set(TAVRIN_WIN_DEPS "$ENV{HOME}/.cache/tavrin-mingw")
+    set(TAVRIN_DEPS "$ENV{HOME}/.cache/tavrin-mingw")
   endif()
 endif()
 # try_compile() projects read this file again and need the same values.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TAVRIN_WIN_DEPS)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TAVRIN_DEPS)
 
 # Headers, libraries and CMake packages come from the mingw sysroot and the
 # dependency prefix only, never from the native /usr/include or /usr/lib.
-set(CMAKE_FIND_ROOT_PATH /usr/${TAVRIN_MINGW_TRIPLE} ${TAVRIN_WIN_DEPS})
-list(APPEND CMAKE_PREFIX_PATH ${TAVRIN_WIN_DEPS})
+set(CMAKE_FIND_ROOT_PATH /usr/${TAVRIN_MINGW_TRIPLE} ${TAVRIN_DEPS})
+list(APPEND CMAKE_PREFIX_PATH ${TAVRIN_DEPS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -42,7 +42,12 @@ void writeStderr(const char* text) {
 #ifdef _WIN32
   (void)_write(2, text, static_cast<unsigned>(std::strlen(text)));
 #else
-  (void)::write(2, text, std::strlen(text));
+  // In a crash handler there is no one left to tell of a failed write; the
+  // test then fails on the crash itself. (A cast to void does not quiet the
+  // warning that glibc's fortified write carries.)
+  if (::write(2, text, std::strlen(text)) < 0) {
+    return;
+  }
 #endif
 }
 

@@ -14,13 +14,16 @@ seconds=${1:-60}
 shift || true
 
 scripts/deps.sh clang libclang-rt-14-dev cmake ninja-build pkg-config \
-  libfyaml-dev libtomlplusplus-dev nlohmann-json3-dev
+  libtomlplusplus-dev nlohmann-json3-dev
 
 build_dir=build-fuzz
-lock=/tmp/tavrin-build.lock
-flock "$lock" env CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja \
-  -DTAVRIN_FUZZ=ON -DTAVRIN_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-flock "$lock" cmake --build "$build_dir" -j2 --target fuzz_all
+# The build takes its turn on a shared machine: TAVRIN_LOCK, by default
+# /tmp/tavrin-build.lock.
+export TAVRIN_LOCK=${TAVRIN_LOCK:-/tmp/tavrin-build.lock}
+prefix=$(scripts/target-deps.sh native | tail -n1)
+scripts/locked.sh env CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja \
+  -DTAVRIN_DEPS="$prefix" -DTAVRIN_FUZZ=ON -DTAVRIN_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+scripts/locked.sh cmake --build "$build_dir" -j2 --target fuzz_all
 
 if [[ $# -gt 0 ]]; then
   targets=("$@")

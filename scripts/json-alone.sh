@@ -9,5 +9,5 @@ scripts/deps.sh g++ cmake ninja-build nlohmann-json3-dev libgtest-dev
 
 build_dir=${TAVRIN_JSON_BUILD_DIR:-build-json}
 cmake -S json -B "$build_dir" -G Ninja -DTAVRIN_WERROR=ON "$@" >/dev/null
-cmake --build "$build_dir" -j2
+scripts/locked.sh cmake --build "$build_dir" -j2
 (cd "$build_dir" && ctest --output-on-failure -j2)

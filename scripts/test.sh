@@ -2,8 +2,10 @@
 # Builds tavrin with its tests and runs them all: the unit tests through ctest
 # and the end-to-end tests through pytest against the built executable.
 # Then the Windows build and its tests under Wine (scripts/windows-test.sh;
-# TAVRIN_SKIP_WINDOWS=1 leaves them out). Installs missing Debian packages
-# first. Exits non-zero on any failure.
+# TAVRIN_SKIP_WINDOWS=1 leaves them out), and the Linux arm64 build and its
+# tests under qemu (scripts/arm64-test.sh; TAVRIN_SKIP_ARM64=1 leaves them
+# out). Installs missing Debian packages first, the cross toolchains among
+# them. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,4 +31,9 @@ TAVRIN_BIN="$PWD/$build_dir/tavrin" KEYTREE_BIN="$PWD/$build_dir/tools/keytree/k
 # The same end-to-end tests against the Windows executable under Wine.
 if [[ ${TAVRIN_SKIP_WINDOWS:-} != 1 ]]; then
   scripts/windows-test.sh
+fi
+
+# And against the Linux arm64 executable under qemu.
+if [[ ${TAVRIN_SKIP_ARM64:-} != 1 ]]; then
+  scripts/arm64-test.sh
 fi

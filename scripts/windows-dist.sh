@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds tavrin.exe (scripts/windows-build.sh) and packs
+# Builds tavrin.exe alone, not the tests, in the Windows build folder
+# (scripts/windows-build.sh: build-win/ or $TAVRIN_WIN_BUILD_DIR), and packs
 # dist/tavrin-<version>-windows-x86_64.zip for people who run the tool, all in
 # one folder of the same name:
 #   tavrin.exe                the executable, symbols stripped
@@ -13,18 +14,23 @@
 #                             since the search reads config.json first, with
 #                             the sample tree as its source so that it runs
 #                             from a fresh unzip
-# The text files get Windows line ends; times are the commit's
-# (SOURCE_DATE_EPOCH), so one commit gives one archive. Then dist/SHA256SUMS
-# is written anew. Prints the archive's path.
+# The text files get Windows line ends. One commit gives one archive, byte for
+# byte, wherever it is built: no build path in the executable
+# (scripts/windows-build.sh), its time stamp and the archive's times the
+# commit's (SOURCE_DATE_EPOCH), modes fixed, members sorted, and no owner or
+# extra attribute stored. Then dist/SHA256SUMS is written anew. Prints the
+# archive's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh zip man-db >&2
-scripts/windows-build.sh >&2
+TAVRIN_BUILD_TARGET=tavrin scripts/windows-build.sh >&2
 build_dir=${TAVRIN_WIN_BUILD_DIR:-build-win}
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 fi
+# strip writes it as the executable's time stamp, in place of the clock's.
+export SOURCE_DATE_EPOCH
 
 version=$(sed -n 's/^TAVRIN_VERSION:STRING=//p' "$build_dir/CMakeCache.txt")
 name="tavrin-${version#v}-windows-x86_64"
@@ -53,6 +59,9 @@ for example in examples/config.*; do
 done
 rm "$stage/example"
 
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+chmod 755 "$dir/tavrin.exe"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 rm -f "dist/$name.zip"
 (cd "$stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$OLDPWD/dist/$name.zip")

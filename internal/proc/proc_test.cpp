@@ -4,7 +4,7 @@
 
 #include <chrono>
 #include <csignal>  // raise, SIGINT, ...
-#include <cstdlib>  // std::_Exit
+#include <cstdlib>  // std::_Exit, std::getenv
 #include <ctime>    // tzset
 #include <string>
 #include <thread>
@@ -141,6 +141,10 @@ TEST(SignalsDeathTest, SleepLastsThroughSignals) {
   GTEST_SKIP() << "Windows has no such signals; its console events need a "
                   "console";
 #else
+  if (std::getenv("TAVRIN_EMULATOR") != nullptr) {
+    GTEST_SKIP() << "under qemu, /proc tells the system calls and pending "
+                    "signals of the emulator's threads, not the program's";
+  }
   // Exit statuses of one attempt besides kSurvived.
   constexpr int kCutShort = 1;      // the sleep ended early, or the process
   constexpr int kInconclusive = 2;  // the sleep ended before all four came

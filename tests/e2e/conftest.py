@@ -80,7 +80,7 @@ def make_runner(binary, home, **fixed):
             cwd=cwd or home,
             env=PLATFORM.environment(full_env),
             capture_output=True,
-            timeout=timeout,
+            timeout=timeout * PLATFORM.slowdown,
             **fixed,
             **kwargs,
         )

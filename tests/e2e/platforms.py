@@ -2,7 +2,8 @@
 runs on: how to start it, how paths are written, the operation words and the
 system's texts in its messages.
 
-TAVRIN_PLATFORM picks it: "linux" (default) or "windows" (tavrin.exe under
+TAVRIN_PLATFORM picks it: "linux" (default), "linux-arm64" (tavrin built for
+arm64, run by qemu's user-mode emulator) or "windows" (tavrin.exe under
 Wine). The system texts come from the platform itself: strerror on Linux, and
 on Windows the helper systext.exe built beside tavrin.exe (TAVRIN_SYSTEXT),
 which prints FormatMessageW's text for a code exactly as tavrin carries it.
@@ -19,6 +20,8 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 class Linux:
     name = "linux"
+    emulated = False  # run by an emulator on another machine's instructions
+    slowdown = 1  # how many times longer a run may take than natively
     sep = "/"
     stat_op = "stat"  # the existence check of the source
     empty_stat_op = "stat"
@@ -55,8 +58,27 @@ class Linux:
         }
 
 
+class LinuxArm64(Linux):
+    """Linux's tavrin built for arm64, run by qemu's user-mode emulator called
+    directly, with the cross C library as the prefix of the paths the program
+    opens: no binfmt registration, and no shell between, which would drop
+    variables whose names are not identifiers (I18N.SRC)."""
+
+    emulated = True
+    # qemu translates each block of code before it runs: a parse that takes
+    # 0.4 s natively takes 15 s here.
+    slowdown = 10
+    qemu = os.environ.get("TAVRIN_QEMU", "qemu-aarch64-static")
+    sysroot = "/usr/aarch64-linux-gnu"
+
+    def command(self, exe):
+        return [self.qemu, "-L", self.sysroot, exe]
+
+
 class Windows:
     name = "windows"
+    emulated = False
+    slowdown = 1
     sep = "\\"
     stat_op = "CreateFile"
     empty_stat_op = "Stat"
@@ -115,5 +137,6 @@ class Windows:
                                capture_output=True, check=True).stdout.decode().rstrip("\n")
 
 
-PLATFORM = Windows() if os.environ.get("TAVRIN_PLATFORM", "linux") == "windows" else Linux()
+PLATFORM = {"linux": Linux, "linux-arm64": LinuxArm64, "windows": Windows}[
+    os.environ.get("TAVRIN_PLATFORM", "linux")]()
 WINDOWS = PLATFORM.name == "windows"

@@ -291,7 +291,7 @@ def test_file_that_cannot_be_opened(run, configs):
 
 
 @pytest.mark.platform_only("linux", "Windows cannot remove a process's working directory")
-def test_directory_without_working_directory(tavrin_bin, tmp_path):
+def test_directory_without_working_directory(tavrin_cmd, tmp_path):
     # A working directory that no longer exists: nothing relative can be made
     # absolute, the reader says so on stdout and searches the empty path.
     import subprocess
@@ -299,8 +299,8 @@ def test_directory_without_working_directory(tavrin_bin, tmp_path):
     gone = tmp_path / "gone"
     gone.mkdir()
     res = subprocess.run(
-        ["/bin/sh", "-c", 'cd "$1" && rmdir "$1" && exec "$2" --conf=./configs/config.yaml',
-         "sh", str(gone), tavrin_bin],
+        ["/bin/sh", "-c", 'cd "$1" && rmdir "$1" && shift && exec "$@" --conf=./configs/config.yaml',
+         "sh", str(gone), *tavrin_cmd],
         env={"PATH": "/usr/bin:/bin", "HOME": str(tmp_path), "TZ": "UTC", **CLEAN},
         capture_output=True,
         timeout=60,

@@ -10,6 +10,7 @@ import subprocess
 import pytest
 
 from conftest import ROOT, tavrin_version
+from platforms import PLATFORM
 
 # The Windows release is the zip of scripts/windows-dist.sh, not an install.
 pytestmark = pytest.mark.platform_only("linux", "the install layout with a manual page is Linux's")
@@ -53,7 +54,8 @@ def test_prefix_gets_the_executable_and_its_documentation_only(build_dir, tmp_pa
     for name in FORMATS:
         assert (tmp_path / "p/share/doc/tavrin/examples" / f"config.{name}").read_bytes() == (
             ROOT / "examples" / f"config.{name}").read_bytes()
-    r = subprocess.run([str(tmp_path / "p/bin/tavrin"), "--version"], capture_output=True)
+    r = subprocess.run([*PLATFORM.command(str(tmp_path / "p/bin/tavrin")), "--version"],
+                       capture_output=True)
     assert (r.stdout, r.returncode) == (version_line(), 0)
 
 

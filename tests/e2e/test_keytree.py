@@ -8,6 +8,8 @@ import subprocess
 
 import pytest
 
+from platforms import PLATFORM
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 pytestmark = pytest.mark.platform_only("linux", "keytree is a developer tool built on Linux")
@@ -25,7 +27,7 @@ def keytree(keytree_bin, tmp_path, fmt, text, env=None):
     path = tmp_path / f"input.{fmt}"
     path.write_bytes(text.encode() if isinstance(text, str) else text)
     return subprocess.run(
-        [keytree_bin, fmt, str(path)],
+        [*PLATFORM.command(keytree_bin), fmt, str(path)],
         capture_output=True,
         env={"PATH": "/usr/bin:/bin", **(env or {})},
         timeout=30,
@@ -101,6 +103,6 @@ def test_parse_errors(keytree_bin, tmp_path, fmt, text, message):
 
 
 def test_usage(keytree_bin):
-    r = subprocess.run([keytree_bin], capture_output=True, timeout=30)
+    r = subprocess.run(PLATFORM.command(keytree_bin), capture_output=True, timeout=30)
     assert r.returncode == 2
     assert r.stderr == b"usage: keytree <format> <file>\n"

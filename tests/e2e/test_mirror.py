@@ -284,14 +284,14 @@ def test_read_only_copy_stops_the_next_run(request, run, tmp_path):
 
 
 @pytest.mark.platform_only("linux", "the test holds tavrin up with a named pipe")
-def test_entry_vanishing_mid_walk_stops_the_run(tavrin_bin, tmp_path):
+def test_entry_vanishing_mid_walk_stops_the_run(tavrin_cmd, tmp_path):
     # A pipe in the source, held open by the test, stops tavrin at a known
     # point: src is listed, and the copy of "m" waits for the pipe's bytes.
     # Meanwhile "z" goes away.
     build(tmp_path, ["src/a=1", "src/z=2"])
     os.mkfifo(tmp_path / "src" / "m", 0o644)
     pipe = os.open(tmp_path / "src" / "m", os.O_RDWR)
-    p = subprocess.Popen([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
+    p = subprocess.Popen([*tavrin_cmd, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                          cwd=tmp_path, env={"TZ": "UTC"},
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
@@ -341,7 +341,7 @@ SIGNALS = [signal.SIGHUP, signal.SIGINT, signal.SIGTERM, signal.SIGQUIT]
 
 
 @pytest.mark.platform_only("linux", "Windows has no such signals; console events need a console")
-def test_signals_during_the_mirroring_change_nothing(tavrin_bin, tmp_path):
+def test_signals_during_the_mirroring_change_nothing(tavrin_cmd, tmp_path):
     # A pipe in the source, held open by the test, keeps tavrin inside the
     # mirroring: it waits in the copy of "fifo" until the test writes, with
     # "many" and "zz-last" still to come. Every signal sent meanwhile is
@@ -353,7 +353,7 @@ def test_signals_during_the_mirroring_change_nothing(tavrin_bin, tmp_path):
     (src / "zz-last").write_text("last")
     os.mkfifo(src / "fifo", 0o644)
     pipe = os.open(src / "fifo", os.O_RDWR)
-    p = subprocess.Popen([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
+    p = subprocess.Popen([*tavrin_cmd, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                          cwd=tmp_path, env={"TZ": "UTC"},
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
@@ -698,14 +698,16 @@ def test_deep_source_with_a_two_name_destination_file(run, tmp_path):
         subprocess.run(["rm", "-rf", str(tmp_path / "src"), str(tmp_path / "dst")], check=True)
 
 
-def run_with_descriptors(tavrin_bin, tmp_path, limit):
+def run_with_descriptors(tavrin_cmd, tmp_path, limit):
     """Runs tavrin on src and dst in `tmp_path` with at most `limit` open
     descriptors."""
+    if PLATFORM.emulated and limit < 64:
+        pytest.skip("the emulator holds descriptors of its own")
 
     def set_limit():
         resource.setrlimit(resource.RLIMIT_NOFILE, (limit, limit))
 
-    return subprocess.run([tavrin_bin, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
+    return subprocess.run([*tavrin_cmd, "-c", str(write_conf(tmp_path / "c.json", "src", "dst"))],
                           cwd=tmp_path, env={"TZ": "UTC"}, capture_output=True, timeout=60,
                           preexec_fn=set_limit)
 
@@ -715,14 +717,14 @@ def run_with_descriptors(tavrin_bin, tmp_path, limit):
 # two names in the destination, which has the source walked once more.
 @pytest.mark.platform_only("linux", "the descriptor limit is the Linux process's own")
 @pytest.mark.parametrize("depth, limit", [(40, 64), (200, 16)])
-def test_deep_tree_within_a_small_descriptor_limit(tavrin_bin, tmp_path, depth, limit):
+def test_deep_tree_within_a_small_descriptor_limit(tavrin_cmd, tmp_path, depth, limit):
     tree = []
     rel = "src"
     for level in range(depth):
         tree += [f"{rel}/a={level}", f"{rel}/z={level}"]
         rel += "/m"
     build(tmp_path, tree)
-    p = run_with_descriptors(tavrin_bin, tmp_path, limit)
+    p = run_with_descriptors(tavrin_cmd, tmp_path, limit)
     assert (log_lines(p.stderr), p.returncode) == ([], 1)
     assert snapshot(tmp_path / "dst") == snapshot(tmp_path / "src")
 
@@ -732,16 +734,16 @@ def test_deep_tree_within_a_small_descriptor_limit(tavrin_bin, tmp_path, depth, 
     deepest = tmp_path.joinpath("dst", *["m"] * (depth - 1), "a")
     deepest.unlink()
     os.link(tmp_path / "elsewhere", deepest)
-    p = run_with_descriptors(tavrin_bin, tmp_path, limit)
+    p = run_with_descriptors(tavrin_cmd, tmp_path, limit)
     assert (log_lines(p.stderr), p.returncode) == ([], 1)
     assert (tmp_path / "elsewhere").read_text() == str(depth - 1)
 
 
 @pytest.mark.platform_only("linux", "the descriptor limit is the Linux process's own")
-def test_too_few_descriptors_name_their_cause(tavrin_bin, tmp_path):
+def test_too_few_descriptors_name_their_cause(tavrin_cmd, tmp_path):
     (tmp_path / "src").mkdir()
     (tmp_path / "src" / "/".join(["d"] * 30)).mkdir(parents=True)
-    p = run_with_descriptors(tavrin_bin, tmp_path, 10)
+    p = run_with_descriptors(tavrin_cmd, tmp_path, 10)
     assert p.returncode == 0
     [message] = log_lines(p.stderr)
     assert message.endswith(": " + os.strerror(24)), message  # EMFILE
@@ -800,7 +802,7 @@ def rule_breaks(trace, cwd, root):
 
 
 @pytest.mark.platform_only("linux", "strace is Linux's")
-def test_no_destination_entry_is_reached_by_path_or_made_through_a_link(tavrin_bin, tmp_path):
+def test_no_destination_entry_is_reached_by_path_or_made_through_a_link(tavrin_cmd, tmp_path):
     # The rule behind every case above, on the system calls themselves: a
     # change that leaves the handles fails here, whatever case it opens.
     strace = shutil.which("strace")
@@ -815,7 +817,7 @@ def test_no_destination_entry_is_reached_by_path_or_made_through_a_link(tavrin_b
         conf = write_conf(tmp_path / "c.json", "src", "made/dst")
         trace = tmp_path / "trace"
         p = subprocess.run([strace, "-f", "-y", "-qq", "-e", "trace=%file", "-o", str(trace),
-                            tavrin_bin, "-c", str(conf)],
+                            *tavrin_cmd, "-c", str(conf)],
                            cwd=tmp_path, env={"TZ": "UTC"}, capture_output=True, timeout=60)
         assert p.returncode == want_status, p.stderr.decode()
         assert rule_breaks(trace.read_text(), cwd, root) == []

@@ -134,11 +134,11 @@ def test_completed_run_pauses_and_ends_with_1(run, tmp_path, source_tree):
     ],
     ids=["INT", "TERM", "HUP", "QUIT", "all-twice"],
 )
-def test_signals_during_the_pause_change_nothing(tavrin_bin, tmp_path, source_tree, signals):
+def test_signals_during_the_pause_change_nothing(tavrin_cmd, tmp_path, source_tree, signals):
     conf = write_conf(tmp_path / "c.json", "src", "dst")
     copied = tmp_path / "dst" / "zh-CN" / "messages.json"
     p = subprocess.Popen(
-        [tavrin_bin, "-c", str(conf)], cwd=tmp_path, env={"TZ": "UTC"},
+        [*tavrin_cmd, "-c", str(conf)], cwd=tmp_path, env={"TZ": "UTC"},
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
     )
     try:

@@ -1,6 +1,7 @@
-"""The Debian package from scripts/package.sh (path in TAVRIN_DEB): its
-metadata, its contents, lintian's verdict, and the tool installed from it
-into a scratch root."""
+"""Each Debian package from scripts/package.sh (conftest.py): its metadata,
+its contents, lintian's verdict, and the tool installed from it into a
+scratch root, run under qemu when the package is for arm64 and this machine
+is not."""
 
 import gzip
 import os
@@ -12,35 +13,33 @@ import subprocess
 
 import pytest
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from conftest import ROOT, tavrin_version
+
 FORMATS = ["env", "hcl", "ini", "json", "properties", "toml", "yaml"]
 CONTENTS = sorted(
     ["usr/bin/tavrin", "usr/share/man/man1/tavrin.1.gz", "usr/share/doc/tavrin/README.md",
      "usr/share/doc/tavrin/copyright", "usr/share/doc/tavrin/changelog.gz",
      "usr/share/lintian/overrides/tavrin"]
     + [f"usr/share/doc/tavrin/examples/config.{f}" for f in FORMATS])
-# What glibc's own package, libc6, holds; the executable may need no more.
-GLIBC = {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2"}
+# Per architecture: the machine readelf names, what glibc's own package,
+# libc6, holds (the executable may need no more), and how this machine runs
+# the executable.
+MACHINE = {"amd64": "Advanced Micro Devices X86-64", "arm64": "AArch64"}
+GLIBC = {"amd64": {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2"},
+         "arm64": {"libc.so.6", "libm.so.6", "ld-linux-aarch64.so.1"}}
+QEMU = {"arm64": ["qemu-aarch64-static", "-L", "/usr/aarch64-linux-gnu"]}
+NATIVE = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
+                        check=True).stdout.strip()
 
 
-def tavrin_version():
-    """The one place the version is set: TAVRIN_VERSION in CMakeLists.txt."""
-    m = re.search(r'^set\(TAVRIN_VERSION "([^"]*)"', (ROOT / "CMakeLists.txt").read_text(), re.M)
-    assert m, "no TAVRIN_VERSION in CMakeLists.txt"
-    return m.group(1)
+def arch_of(deb):
+    return deb.name.removesuffix(".deb").rsplit("_", 1)[-1]
 
 
-@pytest.fixture(scope="session")
-def deb():
-    path = os.environ.get("TAVRIN_DEB")
-    if not path:
-        arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
-                              text=True, check=True).stdout.strip()
-        path = ROOT / "dist" / f"tavrin_{tavrin_version().removeprefix('v')}_{arch}.deb"
-    path = pathlib.Path(path)
-    if not path.exists():
-        pytest.fail(f"no package at {path}; run scripts/package.sh first")
-    return path
+def command(deb, executable):
+    """The command line that runs `executable` of `deb`'s architecture here."""
+    arch = arch_of(deb)
+    return [executable] if arch == NATIVE else [*QEMU[arch], executable]
 
 
 @pytest.fixture(scope="session")
@@ -58,8 +57,8 @@ def field(deb, name):
 
 def test_name_and_version_follow_the_build(deb):
     version = tavrin_version().removeprefix("v")
-    arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
-                          check=True).stdout.strip()
+    arch = arch_of(deb)
+    assert arch in {NATIVE, *QEMU}, deb.name
     assert deb.name == f"tavrin_{version}_{arch}.deb"
     assert (field(deb, "Package"), field(deb, "Version"), field(deb, "Architecture")) == (
         "tavrin", version, arch)
@@ -98,6 +97,14 @@ def test_lintian_finds_no_error(deb):
     assert r.returncode == 0 and tags == [], r.stdout + r.stderr
 
 
+def test_copyright_names_no_copyleft_file(root):
+    # The C++ runtime's licence has the exception that lets any program link it.
+    text = (root / "usr/share/doc/tavrin/copyright").read_text()
+    licences = re.findall(r"^Files: .*\n(?:^Copyright: .*\n(?:^ .*\n)*)?^License: (.*)$", text, re.M)
+    assert len(licences) == len(re.findall(r"^Files: ", text, re.M)), licences
+    assert [x for x in licences if "GPL" in x or "MPL" in x] == ["GPL-3+ with GCC-exception"]
+
+
 def test_compressed_documents_have_no_name_or_time_and_maximum_compression(root):
     for path in ["usr/share/man/man1/tavrin.1.gz", "usr/share/doc/tavrin/changelog.gz"]:
         data = (root / path).read_bytes()
@@ -108,20 +115,22 @@ def test_compressed_documents_have_no_name_or_time_and_maximum_compression(root)
     assert changelog.startswith(f"tavrin ({tavrin_version().removeprefix('v')}) ")
 
 
-def test_installed_executable_needs_only_glibc(root):
-    r = subprocess.run(["readelf", "-d", str(root / "usr/bin/tavrin")], capture_output=True,
+def test_installed_executable_is_the_architectures_and_needs_only_glibc(deb, root):
+    r = subprocess.run(["readelf", "-h", "-d", str(root / "usr/bin/tavrin")], capture_output=True,
                        text=True, check=True)
+    assert re.search(r"^\s*Machine:\s+(.*)$", r.stdout, re.M).group(1) == MACHINE[arch_of(deb)]
     needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", r.stdout))
-    assert "libc.so.6" in needed and needed <= GLIBC, needed
+    assert "libc.so.6" in needed and needed <= GLIBC[arch_of(deb)], needed
 
 
-def test_installed_version(root):
-    r = subprocess.run([str(root / "usr/bin/tavrin"), "--version"], capture_output=True)
+def test_installed_version(deb, root):
+    r = subprocess.run(command(deb, str(root / "usr/bin/tavrin")) + ["--version"],
+                       capture_output=True)
     assert (r.stdout, r.stderr, r.returncode) == (
         f"tavrin version {tavrin_version()}\n".encode(), b"", 0)
 
 
-def test_installed_tool_mirrors_with_an_installed_example(root, tmp_path):
+def test_installed_tool_mirrors_with_an_installed_example(deb, root, tmp_path):
     work = tmp_path / "work"
     (work / "conf").mkdir(parents=True)
     shutil.copy(root / "usr/share/doc/tavrin/examples/config.yaml", work / "conf")
@@ -131,8 +140,8 @@ def test_installed_tool_mirrors_with_an_installed_example(root, tmp_path):
     (work / "i18n" / "README").write_text("read-only\n")
     os.chmod(work / "i18n" / "README", 0o444)
 
-    r = subprocess.run([str(root / "usr/bin/tavrin"), "-c", "./conf/config.yaml"], cwd=work,
-                       env={"PATH": "/usr/bin:/bin", "TZ": "UTC"}, capture_output=True,
+    r = subprocess.run(command(deb, str(root / "usr/bin/tavrin")) + ["-c", "./conf/config.yaml"],
+                       cwd=work, env={"PATH": "/usr/bin:/bin", "TZ": "UTC"}, capture_output=True,
                        timeout=60)
 
     assert (r.stdout, r.stderr, r.returncode) == (

@@ -1,5 +1,5 @@
-"""The Windows zip from scripts/windows-dist.sh (path in TAVRIN_ZIP): what it
-holds, and the tool run from it under Wine the way a new user runs it; and
+"""The Windows zip from scripts/windows-dist.sh (conftest.py): what it holds,
+and the tool run from it under Wine the way a new user runs it; and
 dist/SHA256SUMS beside it."""
 
 import os
@@ -12,28 +12,15 @@ import zipfile
 
 import pytest
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from conftest import ROOT, tavrin_version
+
 FORMATS = ["env", "hcl", "ini", "json", "properties", "toml", "yaml"]
 TEXTS = ["README.txt", "MANUAL.txt", "THIRD-PARTY-NOTICES.txt", "configs/config.yaml"]
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
 
 
-def tavrin_version():
-    m = re.search(r'^set\(TAVRIN_VERSION "([^"]*)"', (ROOT / "CMakeLists.txt").read_text(), re.M)
-    assert m, "no TAVRIN_VERSION in CMakeLists.txt"
-    return m.group(1)
-
-
 FOLDER = f"tavrin-{tavrin_version().removeprefix('v')}-windows-x86_64"
-
-
-@pytest.fixture(scope="session")
-def archive():
-    path = pathlib.Path(os.environ.get("TAVRIN_ZIP", ROOT / "dist" / f"{FOLDER}.zip"))
-    if not path.exists():
-        pytest.fail(f"no zip at {path}; run scripts/windows-dist.sh first")
-    return path
 
 
 @pytest.fixture
