@@ -13,6 +13,7 @@ import functools
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -72,7 +73,9 @@ class LinuxArm64(Linux):
     sysroot = "/usr/aarch64-linux-gnu"
 
     def command(self, exe):
-        return [self.qemu, "-L", self.sysroot, exe]
+        # By its full path: a test may start it with no PATH in its
+        # environment, through a program (strace) that then cannot find it.
+        return [shutil.which(self.qemu) or self.qemu, "-L", self.sysroot, exe]
 
 
 class Windows:
