@@ -60,10 +60,7 @@ class Guard {
   // where the system shows no mount points, an existing destination file
   // with such an index may be another name of it.
   bool MayBeSource(uint64_t ino) {
-    if (!indexed_) {
-      indexed_ = true;
-      index();
-    }
+    indexOnce();
     auto it = ids_.lower_bound({ino, 0});
     return it != ids_.end() && it->first.first == ino;
   }
@@ -193,10 +190,7 @@ class Guard {
 
   // The source path of the entry `id`, or null.
   const std::string* sourcePath(const fs::FileInfo& id) {
-    if (!indexed_) {
-      indexed_ = true;
-      index();
-    }
+    indexOnce();
     auto it = ids_.find({id.ino, id.dev});
     if (it == ids_.end()) {
       return nullptr;
@@ -225,6 +219,13 @@ class Guard {
       rel += entries_[*i].name;
     }
     return fs::JoinClean(fs::Clean(src_dir_), rel);
+  }
+
+  void indexOnce() {
+    if (!indexed_) {
+      indexed_ = true;
+      index();
+    }
   }
 
   void index() {
@@ -307,8 +308,9 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
     // by that examination. Were the source's entry swapped for a link to
     // this file before it was opened, the copy would write the file's own
     // bytes over themselves in place, which loses none.
-    const bool one_name =
-        !dst.ThroughLink() && dst_info.nlink == 1 && !dst_info.mount_root;
+    const bool other_names =
+        dst.ThroughLink() || dst_info.nlink > 1 || dst_info.mount_root;
+    const bool one_name = !other_names && dst_info.nlink == 1;
     TAVRIN_TRY_ASSIGN(
         const bool same,
         fs::SameFile(dst, dst_info, destFile.path, src, srcFile.path,
@@ -322,7 +324,7 @@ base::Result<void> copyFile(const fs::At& srcFile, const fs::At& destFile,
     // A file with one name, reached directly and mounted nowhere, is nobody
     // else's. Where mounts do not show, its file index tells whether it may
     // be a source file mounted there.
-    if (dst.ThroughLink() || dst_info.nlink > 1 || dst_info.mount_root) {
+    if (other_names) {
       TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(dst, destFile.path));
       TAVRIN_TRY(guard.NotSourceFile(id, destFile.path));
     } else if (!fs::kMountsShown && guard.MayBeSource(dst_info.ino)) {
@@ -529,8 +531,10 @@ class Mirror {
                               const std::string& path,
                               const std::string& shown) {
     TAVRIN_TRY_ASSIGN(const fs::FileInfo id, fs::Fstat(d.dir, shown));
-    TAVRIN_TRY_ASSIGN(const fs::FileInfo top, fs::Fstat(tree.Top(), src_dir_));
-    if (path == dest_dir_ && id.SameFile(top)) {
+    if (!src_top_) {
+      TAVRIN_TRY_ASSIGN(src_top_, fs::Fstat(tree.Top(), src_dir_));
+    }
+    if (path == dest_dir_ && id.SameFile(*src_top_)) {
       return {};  // the same directory: the walk refuses it at the root
     }
     TAVRIN_TRY_ASSIGN(const fs::Within within, tree.Holds(d.dir, shown));
@@ -634,8 +638,9 @@ class Mirror {
   const std::string root_entry_;
   const std::string clean_dest_;
   const std::string dest_prefix_;
-  std::string dest_;           // the destination path of the entry in hand
-  std::string abs_src_;        // the source root made absolute and cleaned
+  std::string dest_;     // the destination path of the entry in hand
+  std::string abs_src_;  // the source root made absolute and cleaned
+  std::optional<fs::FileInfo> src_top_;  // the source tree's top, once asked
   bool nested_ = false;        // the destination configured inside the source
   fs::FileInfo dest_root_;     // identity of the destination root
   fs::Dir root_dir_;           // until the root's visit hands it to dirs_
